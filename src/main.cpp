@@ -1,0 +1,86 @@
+// trelm: the game program. `--headless --script FILE` plays it from a script.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "driver/driver.hpp"
+#include "engine/components.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "trelm";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/trelm";
+    return fs::current_path() / "trelm-data";
+}
+
+bool parseScreen(const std::string& text, platform::Screen& out) {
+    int w = 0, h = 0;
+    char x = 0;
+    std::istringstream in(text);
+    if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || in.peek() != EOF) return false;
+    out = {w, h};
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"trelm: an escape-the-room game in a laboratory where mice live"};
+    bool headless = false, realTime = false;
+    std::string script, scene, screenText = "640x1384";
+    std::string dataDir = defaultDataDir().string();
+    std::string contentDir = TRELM_CONTENT_DIR;
+    app.add_flag("--headless", headless, "run without a window");
+    app.add_option("--script", script, "driver script to run (- for standard input)");
+    app.add_option("--data-dir", dataDir, "where everything the game stores lives");
+    app.add_option("--scene", scene, "scene to start with (default: build number 0)");
+    app.add_option("--screen", screenText, "screen size in pixels, WxH");
+    app.add_option("--content", contentDir, "folder of scenes and packaged resources");
+    app.add_flag("--real-time", realTime, "headless runs use the real clock");
+    CLI11_PARSE(app, argc, argv);
+
+    platform::Screen screen;
+    if (!parseScreen(screenText, screen)) {
+        std::cerr << "--screen takes WIDTHxHEIGHT in pixels, got \"" << screenText << "\"\n";
+        return 2;
+    }
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        std::cerr << "cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return 2;
+    }
+
+    if (!headless) {
+        std::cerr << "this build has no game window yet; playing headless from standard input\n";
+        realTime = true;
+        if (script.empty()) script = "-";
+    }
+
+    platform::Runtime runtime({contentDir, dataDir, screen,
+                               realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
+    com::velkor::adv::registerComponents(runtime.kinds());
+
+    bool started = scene.empty() ? runtime.scenes().load(0) : runtime.scenes().load(scene);
+    if (!started) return 1;
+    runtime.completeLoads();
+
+    driver::Driver d(runtime, std::cout, [&] { runtime.runFrame(); });
+    driver::addCoreCommands(d);
+    if (script.empty()) return 0;
+    if (script == "-") return d.run(std::cin, "<stdin>");
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << "cannot read the script " << script << "\n";
+        return 2;
+    }
+    return d.run(in, script);
+}

@@ -1,0 +1,48 @@
+#include "platform/resources.hpp"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+std::optional<fs::path> Resources::inside(std::string_view path, std::string_view ext) const {
+    fs::path rel(std::string(path) + std::string(ext));
+    if (rel.is_absolute()) return std::nullopt;
+    for (auto& part : rel)
+        if (part == "..") return std::nullopt;
+    fs::path full = dir_ / rel;
+    std::error_code ec;
+    if (!fs::is_regular_file(full, ec)) return std::nullopt;
+    return full;
+}
+
+std::optional<std::string> Resources::text(std::string_view path) const {
+    for (std::string_view ext : {".xml", ".txt", ""}) {
+        auto file = inside(path, ext);
+        if (!file) continue;
+        std::ifstream in(*file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> Resources::imageFile(std::string_view path) const { return inside(path, ".png"); }
+
+std::optional<Sprite> Resources::sprite(std::string_view path) const {
+    auto file = imageFile(path);
+    if (!file) return std::nullopt;
+    // The size is in the PNG header: signature (8), chunk length (4), "IHDR", width, height.
+    std::ifstream in(*file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    if (in.gcount() != static_cast<std::streamsize>(head.size())) return std::nullopt;
+    auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+    return Sprite{std::string(path), be32(16), be32(20), {0.5f, 0.5f}};
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Packaged resources under the content folder, named by path without
+// extension: text assets ("Xml/advdata") and pictures ("Images/Stage/...").
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics.hpp"
+
+namespace platform {
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path contentDir) : dir_(std::move(contentDir)) {}
+
+    const std::filesystem::path& contentDir() const { return dir_; }
+
+    // The text of a packaged text asset (tried as .xml, .txt, then as named).
+    std::optional<std::string> text(std::string_view path) const;
+    // The picture at that path (a PNG file), with its pixel size; none when
+    // no file exists (a generated placeholder stands in when it is drawn).
+    std::optional<Sprite> sprite(std::string_view path) const;
+    std::optional<std::filesystem::path> imageFile(std::string_view path) const;
+
+private:
+    // A packaged path must stay inside the content folder.
+    std::optional<std::filesystem::path> inside(std::string_view path, std::string_view ext) const;
+    std::filesystem::path dir_;
+};
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include "platform/runtime.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/element.hpp"
+
+namespace platform {
+namespace {
+Runtime* g_runtime = nullptr;
+}
+
+Runtime::Runtime(Options options)
+    : clock_(options.clock),
+      scheduler_(clock_),
+      resources_(options.contentDir),
+      screen_(options.screen),
+      dataDir_(options.dataDir),
+      scenes_(*this, kinds_) {
+    g_runtime = this;
+    scenes_.index(options.contentDir / "scenes");
+}
+
+Runtime::~Runtime() {
+    scheduler_.stopAll();
+    for (Scene* s : scenes_.all())
+        for (auto& root : s->roots()) notifyDestroy(*root);
+    if (g_runtime == this) g_runtime = nullptr;
+}
+
+Runtime& Runtime::current() {
+    assert(g_runtime);
+    return *g_runtime;
+}
+
+bool Runtime::exists() { return g_runtime != nullptr; }
+
+void Runtime::runFrame() {
+    clock_.beginFrame();
+    startPending();
+    input_.process(scenes_, screen_);
+    updateAll();
+    scheduler_.resumeDue();
+    scheduler_.resumeEndOfFrame();
+    destroyQueued();
+    scenes_.completePending();
+}
+
+void Runtime::wake(Element& subtree) {
+    subtree.visit(
+        [&](Element& e) {
+            // Index loop: awake() may add components.
+            for (std::size_t i = 0; i < e.components().size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(e.components()[i].get())) wake(*b);
+        },
+        true);
+}
+
+void Runtime::wake(Behaviour& b) {
+    if (b.awoken_ || b.element().destroyPending) return;
+    b.awoken_ = true;
+    b.awake();
+    toStart_.push_back(&b);
+}
+
+void Runtime::startPending() {
+    auto batch = std::move(toStart_);
+    toStart_.clear();
+    for (auto& ref : batch) {
+        Behaviour* b = ref.get();
+        if (!b || b->started_) continue;
+        if (!b->element().activeInHierarchy()) {
+            toStart_.push_back(b);  // starts once its element is active again
+            continue;
+        }
+        b->started_ = true;
+        b->start();
+    }
+}
+
+void Runtime::updateAll() {
+    frameScratch_.clear();
+    for (Scene* s : scenes_.all())
+        s->visit(
+            [&](Element& e) {
+                for (auto& c : e.components())
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started_ && b->enabled()) frameScratch_.push_back(b);
+            },
+            true);
+    // Destruction waits for the safe point, so every pointer stays valid here.
+    for (Behaviour* b : frameScratch_)
+        if (!b->element().destroyPending) b->update();
+}
+
+void Runtime::applicationPause(bool paused) {
+    std::vector<Ref<Behaviour>> targets;
+    for (Scene* s : scenes_.all())
+        s->visit(
+            [&](Element& e) {
+                for (auto& c : e.components())
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) targets.emplace_back(b);
+            },
+            true);
+    for (auto& ref : targets)
+        if (Behaviour* b = ref.get()) b->onApplicationPause(paused);
+}
+
+void Runtime::destroy(Element& element) {
+    if (element.destroyPending) return;
+    element.destroyPending = true;
+    toDestroy_.push_back(&element);
+}
+
+void Runtime::destroyQueued() {
+    while (!toDestroy_.empty()) {
+        auto batch = std::move(toDestroy_);
+        toDestroy_.clear();
+        // An element under another queued one goes with it.
+        std::erase_if(batch, [](Element* e) {
+            for (Element* p = e->parent(); p; p = p->parent())
+                if (p->destroyPending) return true;
+            return false;
+        });
+        for (Element* e : batch) {
+            stopRoutinesUnder(*e);
+            notifyDestroy(*e);
+            if (Element* parent = e->parent()) parent->detach(*e);
+            else if (Scene* s = e->scene()) s->detach(*e);
+        }
+    }
+}
+
+void Runtime::stopRoutinesUnder(Element& subtree) {
+    subtree.visit([&](Element& e) {
+        for (auto& c : e.components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.stopOwnedBy(b);
+    });
+}
+
+void Runtime::notifyDestroy(Element& subtree) {
+    for (auto& child : subtree.children()) notifyDestroy(*child);
+    for (auto& c : subtree.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !b->destroyed_) {
+            b->destroyed_ = true;
+            b->onDestroy();
+        }
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+// The runtime: the frame loop and everything it drives.
+//
+// One frame, in this order:
+//   1. the frame clock advances;
+//   2. start() of components woken since the last frame;
+//   3. input: queued presses and releases, and the clicks they make;
+//   4. update() of every active component, scenes in load order, tree order;
+//   5. routines whose waits are over (next frame, seconds, conditions,
+//      other routines), in the order they were started;
+//   6. routines waiting for the end of the frame;
+//   7. the safe point: elements queued for destruction are destroyed;
+//   8. scene loads and unloads requested so far are completed, the new
+//      scenes' components woken (loads requested while waking included).
+// So a routine that asks for a load and waits one frame finds the new
+// scene's elements. Start-up (the first scene, before frame 1) runs step 8.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/component_kinds.hpp"
+#include "platform/frame_clock.hpp"
+#include "platform/input.hpp"
+#include "platform/resources.hpp"
+#include "platform/scene_manager.hpp"
+#include "platform/scheduler.hpp"
+#include "platform/screen.hpp"
+
+namespace platform {
+
+class Runtime {
+public:
+    struct Options {
+        std::filesystem::path contentDir;
+        std::filesystem::path dataDir;  // where everything the game stores lives
+        Screen screen{};
+        FrameClock::Mode clock{FrameClock::Mode::virtual_time};
+    };
+
+    explicit Runtime(Options options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The live runtime (one at a time).
+    static Runtime& current();
+    static bool exists();
+
+    void runFrame();
+    // Completes pending scene loads (start-up: before the first frame).
+    void completeLoads() { scenes_.completePending(); }
+
+    ComponentKinds& kinds() { return kinds_; }
+    SceneManager& scenes() { return scenes_; }
+    Scheduler& routines() { return scheduler_; }
+    FrameClock& clock() { return clock_; }
+    Input& input() { return input_; }
+    Resources& resources() { return resources_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const Screen& screen() const { return screen_; }
+    void setScreen(Screen s) { screen_ = s; }
+
+    void setFrameRate(int fps) { clock_.setFrameRate(fps); }
+    // The application was paused (true) or resumed (false).
+    void applicationPause(bool paused);
+
+    // Queues an element (and what lies under it) for the frame's safe point.
+    void destroy(Element& element);
+    void destroyQueued();
+
+    // Called by the tree and the scene manager.
+    void wake(Element& subtree);
+    void wake(Behaviour& b);
+    void stopRoutinesUnder(Element& subtree);
+    void notifyDestroy(Element& subtree);
+
+private:
+    void startPending();
+    void updateAll();
+
+    FrameClock clock_;
+    Scheduler scheduler_;
+    ComponentKinds kinds_;
+    Resources resources_;
+    Screen screen_;
+    std::filesystem::path dataDir_;
+    Input input_;
+    std::vector<Ref<Behaviour>> toStart_;
+    std::vector<Element*> toDestroy_;
+    std::vector<Behaviour*> frameScratch_;
+    SceneManager scenes_;  // last: its scenes go before what their components use
+};
+
+// Shorthands for game code.
+inline double time() { return Runtime::current().clock().time(); }
+inline void destroy(Element& e) { Runtime::current().destroy(e); }
+
+}  // namespace platform
