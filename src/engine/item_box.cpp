@@ -121,10 +121,18 @@ void ItemBox::全選択解除() {
         if (c) c->set選択状態(false);
 }
 
+namespace {
+
+// Owns what the routine is made from for as long as it runs: the maker (a
+// coroutine lambda's captures live in the lambda) and the item's name (a
+// routine that takes it by reference reads it on later frames).
+platform::Routine runOwning(std::shared_ptr<ItemBox::RoutineMaker> maker, std::string name) { co_await (*maker)(name); }
+
+}  // namespace
+
 ItemBox::Kicker ItemBox::startingOnBox(RoutineMaker routine) {
-    // The routine keeps its maker alive: a coroutine lambda's captures live in the lambda.
     auto maker = std::make_shared<RoutineMaker>(std::move(routine));
-    return [this, maker](const std::string& name) { startRoutine(platform::keepAlive(maker, (*maker)(name))); };
+    return [this, maker](const std::string& name) { startRoutine(runOwning(maker, name)); };
 }
 
 }  // namespace com::velkor::adv::ui
