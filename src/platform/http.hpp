@@ -14,7 +14,8 @@
 // clock a frame first waits for every request in flight to finish or time
 // out, so a script against a real server sees the same frames every time.
 // A routine awaiting a request resumes on a later frame than the one it
-// asked on, whatever the clock.
+// asked on, whatever the clock; only a run without a network fails it at
+// once.
 #include <coroutine>
 #include <cstddef>
 #include <functional>
