@@ -7,7 +7,12 @@
 #include <iostream>
 
 #include "driver/driver.hpp"
+#include "driver/services_commands.hpp"
 #include "engine/components.hpp"
+#include "platform/backends/curl/curl_transport.hpp"
+#include "platform/backends/sdl/sdl_audio.hpp"
+#include "platform/backends/sdl/sdl_handoff.hpp"
+#include "platform/http.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 
@@ -45,6 +50,8 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screenText, "screen size in pixels, WxH");
     app.add_option("--content", contentDir, "folder of scenes and packaged resources");
     app.add_flag("--real-time", realTime, "headless runs use the real clock");
+    double httpTimeout = platform::Http::defaultTimeoutSeconds;
+    app.add_option("--http-timeout", httpTimeout, "seconds an HTTP request waits for an answer")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     platform::Screen screen;
@@ -68,6 +75,14 @@ int main(int argc, char** argv) {
     platform::Runtime runtime({contentDir, dataDir, screen,
                                realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
     com::velkor::adv::registerComponents(runtime.kinds());
+    // Headless runs use the network too, so scripts can play against a
+    // server; they stay silent and open nothing.
+    runtime.http().setTransport(platform::curl::makeTransport());
+    runtime.http().setTimeout(httpTimeout);
+    if (!headless) {
+        runtime.audio().setOutput(platform::sdl::makeAudioOutput());
+        runtime.handoff().setOpener(platform::sdl::openUrl);
+    }
 
     bool started = scene.empty() ? runtime.scenes().load(0) : runtime.scenes().load(scene);
     if (!started) return 1;
@@ -75,6 +90,7 @@ int main(int argc, char** argv) {
 
     driver::Driver d(runtime, std::cout, [&] { runtime.runFrame(); });
     driver::addCoreCommands(d);
+    driver::addServicesCommands(d);
     if (script.empty()) return 0;
     if (script == "-") return d.run(std::cin, "<stdin>");
     std::ifstream in(script);

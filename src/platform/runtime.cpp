@@ -37,6 +37,7 @@ bool Runtime::exists() { return g_runtime != nullptr; }
 
 void Runtime::runFrame() {
     scenes_.completePending();  // loads asked for between frames
+    http_.beforeFrame(clock_.mode());
     clock_.beginFrame();
     startPending();
     input_.process(scenes_, screen_);
