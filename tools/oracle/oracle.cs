@@ -7,6 +7,7 @@
 //   oracle encrypt KEY IV  stdin: plain text -> Base64 cipher text
 //   oracle decrypt KEY IV  stdin: Base64 -> plain text (trailing NULs removed)
 //   oracle time-decrypt KEY IV N   stdin: Base64 -> nanoseconds per decipher of its bytes
+//   oracle variant NAME    Base64 of a dictionary built another way (see Variant)
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -42,6 +43,38 @@ static class Oracle {
         using (var d = r.CreateDecryptor()) return d.TransformFinalBlock(data, 0, data.Length);
     }
 
+    static string Serialize(object o) {
+        var ms = new MemoryStream();
+        new BinaryFormatter().Serialize(ms, o);
+        return Convert.ToBase64String(ms.ToArray());
+    }
+
+    // Dictionaries whose serialized form differs from a freshly built one.
+    static object Variant(string name) {
+        switch (name) {
+        case "cleared": {  // has buckets but no entries: an empty pair array
+            var d = new Dictionary<string, string> { { "a", "b" } };
+            d.Clear();
+            return d;
+        }
+        case "ordinal":  // another comparer class, one with members
+            return new Dictionary<string, string>(StringComparer.Ordinal) { { "a", "true" }, { "b", "false" } };
+        case "shared": {  // one string instance under several entries
+            string t = "true";
+            return new Dictionary<string, string> { { "a", t }, { "b", t }, { t, "c" } };
+        }
+        case "null-value":
+            return new Dictionary<string, string> { { "a", null }, { "b", "x" } };
+        case "reused-slot": {  // a removal's slot is filled by the next insertion
+            var d = new Dictionary<string, string> { { "a", "1" }, { "b", "2" }, { "c", "3" } };
+            d.Remove("b");
+            d["d"] = "4";
+            return d;
+        }
+        }
+        throw new ArgumentException("unknown variant " + name);
+    }
+
     static int Main(string[] args) {
         switch (args[0]) {
         case "save": {
@@ -51,9 +84,7 @@ static class Oracle {
                 int tab = line.IndexOf('\t');
                 map[line.Substring(0, tab)] = line.Substring(tab + 1);
             }
-            var ms = new MemoryStream();
-            new BinaryFormatter().Serialize(ms, map);
-            Write(Convert.ToBase64String(ms.ToArray()));
+            Write(Serialize(map));
             return 0;
         }
         case "load": {
@@ -76,6 +107,9 @@ static class Oracle {
             Write(Encoding.UTF8.GetString(plain).TrimEnd('\0'));
             return 0;
         }
+        case "variant":
+            Write(Serialize(Variant(args[1])));
+            return 0;
         case "time-decrypt": {
             var data = Convert.FromBase64String(ReadAll().Trim());
             int n = int.Parse(args[3]);
