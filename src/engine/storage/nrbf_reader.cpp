@@ -323,6 +323,13 @@ ReadResult readDictionary(std::span<const std::uint8_t> bytes) {
     if (!root || root->kind != Object::Kind::klass || !isStringDictionary(root->layout->name))
         return notDictionary("the root object is not a Dictionary<string, string>");
 
+    // The formatter writes these members, and the pairs only when there are some.
+    const auto& members = root->layout->members;
+    const bool known = (members.size() == 3 || members.size() == 4) && members[0] == "Version" &&
+                       members[1] == "Comparer" && members[2] == "HashSize" &&
+                       (members.size() == 3 || members[3] == "KeyValuePairs");
+    if (!known) return notDictionary("its members are not those of a dictionary");
+
     auto stringAt = [&](const Value* v) -> const std::string* {
         if (!v || v->kind != Value::Kind::object) return nullptr;
         const Object* o = reader.object(v->id);
