@@ -4,22 +4,17 @@
 
 #include "engine/crypto/crypt.hpp"
 #include "platform/log.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
+using test_support::loggedError;
 using com::velkor::Settings;
-
-bool loggedError(std::string_view part) {
-    for (const auto& l : platform::log::lines())
-        if (l.level == platform::log::Level::error && l.text.find(part) != std::string::npos) return true;
-    return false;
-}
 
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::log::setEcho(false);
-        platform::log::clear();
+        test_support::quietLog();
     }
 };
 

@@ -5,20 +5,16 @@
 #include "engine/storage/save_codec.hpp"
 #include "platform/element.hpp"
 #include "platform/log.hpp"
+#include "support/log_capture.hpp"
 #include "platform/runtime.hpp"
 #include "platform/scene.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
+using test_support::logged;
 using com::velkor::adv::GameStat;
 using com::velkor::adv::OrderedStringMap;
-
-bool logged(std::string_view part) {
-    for (const auto& l : platform::log::lines())
-        if (l.text.find(part) != std::string::npos) return true;
-    return false;
-}
 
 // A game process: a runtime on the test's data folder with a woken store.
 // Ending it and starting another is a restart.
@@ -39,8 +35,7 @@ private:
 class GameStatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::log::setEcho(false);
-        platform::log::clear();
+        test_support::quietLog();
     }
     // The slot-0 save as it is in the preferences store.
     OrderedStringMap saved(Game& g) { return com::velkor::adv::decodeSave(g.prefs().getString("velkordata_0")).map; }
