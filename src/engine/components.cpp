@@ -2,6 +2,8 @@
 
 #include "engine/animation_state_check.hpp"
 #include "engine/game_animator_bridge.hpp"
+#include "engine/crypto/crypt.hpp"
+#include "engine/game_stat.hpp"
 #include "engine/game_view.hpp"
 #include "engine/game_views.hpp"
 #include "engine/game_views_for_front.hpp"
@@ -27,6 +29,8 @@ void registerComponents(platform::ComponentKinds& kinds) {
     kinds.add<platform::Animator>("Animator");
     kinds.add<GameAnimatorBridge>("GameAnimatorBridge");
     kinds.add<AnimationStateCheck>("AnimationStateCheck");
+    kinds.add<GameStat>("GameStat");
+    kinds.add<Crypt>("Crypt");
 }
 
 }  // namespace com::velkor::adv

@@ -29,6 +29,7 @@
 #include "platform/handoff.hpp"
 #include "platform/http.hpp"
 #include "platform/input.hpp"
+#include "platform/prefs/preferences.hpp"
 #include "platform/resources.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/scheduler.hpp"
@@ -69,6 +70,9 @@ public:
     Audio& audio() { return audio_; }
     SystemHandoff& handoff() { return handoff_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The preferences store, opened in the data folder on first use (kept in
+    // memory only when the runtime has no data folder).
+    Preferences& prefs();
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
 
@@ -99,6 +103,7 @@ private:
     SystemHandoff handoff_;
     Screen screen_;
     std::filesystem::path dataDir_;
+    std::unique_ptr<Preferences> prefs_;
     Input input_;
     std::vector<Ref<Behaviour>> toStart_;
     std::vector<Element*> toDestroy_;
@@ -109,5 +114,6 @@ private:
 // Shorthands for game code.
 inline double time() { return Runtime::current().clock().time(); }
 inline void destroy(Element& e) { Runtime::current().destroy(e); }
+inline Preferences& prefs() { return Runtime::current().prefs(); }
 
 }  // namespace platform
