@@ -11,7 +11,7 @@
 #include "app/settings.hpp"
 #include "driver/driver.hpp"
 #include "driver/services_commands.hpp"
-#include "engine/components.hpp"
+#include "app/components.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
 #include "platform/backends/sdl/sdl_audio.hpp"
 #include "platform/backends/sdl/sdl_handoff.hpp"
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
     platform::Runtime runtime({contentDir, dataDir, screen,
                                realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
-    com::velkor::adv::registerComponents(runtime.kinds());
+    com::velkor::registerAllComponents(runtime.kinds());
     // Headless runs use the network too, so scripts can play against a
     // server; they stay silent and open nothing.
     runtime.http().setTransport(platform::curl::makeTransport());

@@ -1,5 +1,13 @@
 #include "app/game_env.hpp"
 
+#include <exception>
+#include <random>
+
+#include "ad/ad.hpp"
+#include "ad/ad_waku_vars.hpp"
+#include "app/constans.hpp"
+#include "app/xml_loader.hpp"
+
 #include "engine/scene_object.hpp"
 #include "platform/element.hpp"
 #include "platform/graphics.hpp"
@@ -45,6 +53,61 @@ void GameEnv::setup(Callback onComplete, Callback onError) {
 }
 
 bool GameEnv::is設定完了() { return instance && instance->設定完了しているか; }
+
+void GameEnv::初期設定(Callback onComplete, Callback onError) {
+    const std::string url = Util::replaceUrl(Constans::ゲームURL() + 設定PHP, Constans::共通パラメータ());
+    auto& loader = element().add<XmlLoader>();  // a new loader for every call
+    auto completed = [this, onComplete, onError](const platform::xml::Document& doc) {
+        try {
+            XmlLoader::saveVarsToPlayerPrefsFromXmlLoader(doc);
+            std::string why;
+            auto slots = ad::AdWakuVars::read(doc, why);
+            if (!slots) throw std::runtime_error(why);
+            if (!ad::Ad::instance) throw std::runtime_error("the ad registry is not in the scene");
+            ad::Ad::instance->setup(std::move(*slots));
+            if (onComplete) onComplete();
+            設定完了しているか = true;
+        } catch (const std::exception& e) {
+            platform::log::error(std::string("GAMEENV失敗=") + e.what());
+            if (onError) onError();
+        }
+    };
+    auto failed = [onError] {
+        platform::log::error("GAMEENV失敗");
+        if (onError) onError();
+    };
+    startRoutine(loader.LoadingXml(url, completed, failed));
+}
+
+void GameEnv::se再生(const std::string& name) {
+    if (instance) rt().audio().play(name);
+}
+
+void GameEnv::bgm再生(const std::string& name) {
+    if (instance) rt().audio().loop(name);
+}
+
+void GameEnv::bgm停止(const std::string& name) {
+    if (instance) rt().audio().stop(name);
+}
+
+std::string GameEnv::get固有ID() {
+    auto& prefs = rt().prefs();
+    std::string id = prefs.getString("uuid", "");
+    if (!id.empty()) return id;
+    // A random (version 4) UUID in lower-case hexadecimal without its dashes.
+    std::random_device device;
+    std::mt19937_64 generator((static_cast<std::uint64_t>(device()) << 32) ^ device());
+    std::uint64_t hi = generator(), lo = generator();
+    hi = (hi & ~0xF000ULL) | 0x4000ULL;                          // version 4
+    lo = (lo & ~(0xC000ULL << 48)) | (0x8000ULL << 48);           // the RFC 4122 variant
+    static constexpr char hex[] = "0123456789abcdef";
+    for (std::uint64_t part : {hi, lo})
+        for (int shift = 60; shift >= 0; shift -= 4) id += hex[(part >> shift) & 0xF];
+    prefs.setString("uuid", id);
+    prefs.save();
+    return id;
+}
 
 void GameEnv::setフレームレート(int fps) { rt().setFrameRate(fps); }
 

@@ -18,6 +18,7 @@ public:
     using Callback = std::function<void()>;
 
     static inline GameEnv* instance{nullptr};
+    static constexpr const char* 設定PHP = "c.php?os=#OS#&version=#バージョン#&aid=#aid#";
 
     Callback onアプリ一時停止;
     Callback onアプリ再開;

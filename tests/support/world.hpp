@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/components.hpp"
+#include "app/components.hpp"
 #include "engine/scene_object.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
@@ -17,7 +17,7 @@ public:
     explicit World(platform::Screen screen = {}) : runtime_(options(screen)) {
         platform::log::setEcho(false);
         platform::log::clear();
-        com::velkor::adv::registerComponents(runtime_.kinds());
+        com::velkor::registerAllComponents(runtime_.kinds());
         com::velkor::adv::SceneObject::キャッシュをする = false;
         com::velkor::adv::SceneObject::キャッシュリセット();
     }
