@@ -1,8 +1,10 @@
 #include "app/components.hpp"
 
 #include "ad/components.hpp"
+#include "app/boot.hpp"
 #include "app/game_canvas.hpp"
 #include "app/game_env.hpp"
+#include "app/title.hpp"
 #include "app/webview_with_easy_margin.hpp"
 #include "engine/components.hpp"
 #include "platform/particles.hpp"
@@ -15,6 +17,8 @@ void registerComponents(platform::ComponentKinds& kinds) {
     kinds.add<adv::tapeffect>("tapeffect");
     kinds.add<platform::ParticleEmitter>("ParticleEmitter");
     kinds.add<WebviewWithEasyMargin>("WebviewWithEasyMargin");
+    kinds.add<boot>("boot");
+    kinds.add<title>("title");
 }
 
 void registerAllComponents(platform::ComponentKinds& kinds) {
