@@ -33,8 +33,8 @@ element GameEnv
   GameStat
   element Ad
     Ad
-element UICamera
-  camera
+  element UICamera
+    camera
 )";
 
 // An environment over a fake server that answers c.php with `config`.
