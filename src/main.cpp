@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <vector>
 
+#include "app/settings.hpp"
 #include "driver/driver.hpp"
 #include "engine/components.hpp"
 #include "platform/log.hpp"
@@ -30,6 +33,29 @@ bool parseScreen(const std::string& text, platform::Screen& out) {
     return true;
 }
 
+// The settings file, then --server, --web-root and each --setting NAME=VALUE
+// over it. A file named on the command line must be readable; the default
+// one may be missing (the game then runs without a cipher key and says so).
+std::optional<com::velkor::Settings> readSettings(const std::string& file, bool named, const std::string& server,
+                                                  const std::string& webRoot, const std::vector<std::string>& overrides) {
+    auto loaded = com::velkor::Settings::load(file);
+    if (!loaded && named) {
+        std::cerr << "cannot read the settings file " << file << "\n";
+        return std::nullopt;
+    }
+    com::velkor::Settings s = loaded.value_or(com::velkor::Settings{});
+    if (!server.empty()) s.serverUrl = server;
+    if (!webRoot.empty()) s.webRoot = webRoot;
+    for (const std::string& o : overrides) {
+        const auto eq = o.find('=');
+        if (eq == std::string::npos || !s.set(o.substr(0, eq), o.substr(eq + 1), "--setting")) {
+            std::cerr << "--setting takes NAME=VALUE with a known NAME, got \"" << o.substr(0, eq) << "...\"\n";
+            return std::nullopt;
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +71,12 @@ int main(int argc, char** argv) {
     app.add_option("--screen", screenText, "screen size in pixels, WxH");
     app.add_option("--content", contentDir, "folder of scenes and packaged resources");
     app.add_flag("--real-time", realTime, "headless runs use the real clock");
+    std::string settingsFile, serverUrl, webRoot;
+    std::vector<std::string> settingOverrides;
+    app.add_option("--settings", settingsFile, "settings file (default: settings.ini in the content folder)");
+    app.add_option("--server", serverUrl, "the game server's base URL (overrides server_url)");
+    app.add_option("--web-root", webRoot, "the web server's root URL (overrides web_root)");
+    app.add_option("--setting", settingOverrides, "override one setting: NAME=VALUE (repeatable)");
     CLI11_PARSE(app, argc, argv);
 
     platform::Screen screen;
@@ -52,6 +84,12 @@ int main(int argc, char** argv) {
         std::cerr << "--screen takes WIDTHxHEIGHT in pixels, got \"" << screenText << "\"\n";
         return 2;
     }
+    const bool settingsNamed = !settingsFile.empty();
+    if (!settingsNamed) settingsFile = (fs::path(contentDir) / "settings.ini").string();
+    auto settings = readSettings(settingsFile, settingsNamed, serverUrl, webRoot, settingOverrides);
+    if (!settings) return 2;
+    com::velkor::Settings::install(std::move(*settings));
+
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
@@ -75,6 +113,7 @@ int main(int argc, char** argv) {
 
     driver::Driver d(runtime, std::cout, [&] { runtime.runFrame(); });
     driver::addCoreCommands(d);
+    driver::addStorageCommands(d);
     if (script.empty()) return 0;
     if (script == "-") return d.run(std::cin, "<stdin>");
     std::ifstream in(script);

@@ -1,5 +1,7 @@
 #include "engine/components.hpp"
 
+#include "engine/crypto/crypt.hpp"
+#include "engine/game_stat.hpp"
 #include "engine/game_view.hpp"
 #include "engine/game_views.hpp"
 #include "engine/game_views_for_front.hpp"
@@ -15,6 +17,8 @@ void registerComponents(platform::ComponentKinds& kinds) {
     kinds.add<GameViewsForFront>("GameViewsForFront");
     kinds.add<TextArea>("TextArea");
     kinds.add<GameSound>("GameSound");
+    kinds.add<GameStat>("GameStat");
+    kinds.add<Crypt>("Crypt");
 }
 
 }  // namespace com::velkor::adv

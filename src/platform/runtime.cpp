@@ -35,6 +35,11 @@ Runtime& Runtime::current() {
 
 bool Runtime::exists() { return g_runtime != nullptr; }
 
+Preferences& Runtime::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<Preferences>(dataDir_.empty() ? dataDir_ : dataDir_ / "prefs.sqlite3");
+    return *prefs_;
+}
+
 void Runtime::runFrame() {
     scenes_.completePending();  // loads asked for between frames
     clock_.beginFrame();

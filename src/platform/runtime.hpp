@@ -23,6 +23,7 @@
 #include "platform/component_kinds.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/input.hpp"
+#include "platform/prefs/preferences.hpp"
 #include "platform/resources.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/scheduler.hpp"
@@ -59,6 +60,9 @@ public:
     Input& input() { return input_; }
     Resources& resources() { return resources_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The preferences store, opened in the data folder on first use (kept in
+    // memory only when the runtime has no data folder).
+    Preferences& prefs();
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
 
@@ -86,6 +90,7 @@ private:
     Resources resources_;
     Screen screen_;
     std::filesystem::path dataDir_;
+    std::unique_ptr<Preferences> prefs_;
     Input input_;
     std::vector<Ref<Behaviour>> toStart_;
     std::vector<Element*> toDestroy_;
@@ -96,5 +101,6 @@ private:
 // Shorthands for game code.
 inline double time() { return Runtime::current().clock().time(); }
 inline void destroy(Element& e) { Runtime::current().destroy(e); }
+inline Preferences& prefs() { return Runtime::current().prefs(); }
 
 }  // namespace platform
