@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "server/query_text.hpp"
 #include "server/stats_page.hpp"
 
 namespace server {
@@ -66,7 +67,9 @@ void Site::sendBanner(const httplib::Request& req, httplib::Response& res) {
 }
 
 void Site::storeReport(ReportKind kind, const httplib::Request& req, httplib::Response& res) {
-    auto checked = checkReport(kind, req.params);
+    auto params = parseQuery(req.target);
+    if (!params) return answer(res, 400, "bad report: malformed query");
+    auto checked = checkReport(kind, *params);
     if (auto* refusal = std::get_if<Refusal>(&checked)) return answer(res, 400, "bad report: " + refusal->reason);
     const Report& r = std::get<Report>(checked);
     try {
