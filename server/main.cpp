@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     std::string contentDir = fs::path(TRELM_CONTENT_DIR) / "server";
     std::string settingsFile = fs::path(TRELM_CONTENT_DIR) / "settings.ini";
     int port = 8080;
-    size_t threads = 64;
+    size_t threads = 128;
     app.add_option("--host", host, "address to listen on")->capture_default_str();
     app.add_option("--port", port, "port to listen on (0: any free port)")->capture_default_str()->check(CLI::Range(0, 65535));
     app.add_option("--db", db, "SQLite file of the reports")->capture_default_str();
@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
 
         httplib::Server http;
         http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+        http.set_tcp_nodelay(true);  // answers go out whole at once; no wait for a delayed ACK
+        // Each open connection holds one of the threads, so an idle one is
+        // let go after a second; a device asks again on a new one.
+        http.set_keep_alive_timeout(1);
         http.set_keep_alive_max_count(1000);
         http.set_pre_routing_handler([&site](const httplib::Request& req, httplib::Response& res) {
             site.handle(req, res);
