@@ -14,6 +14,12 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 using Check = std::optional<std::string> (*)(std::string_view);
 
+std::string withWebRoot(std::string text, const std::string& webRoot) {
+    for (size_t at = text.find(kWebRootMark); at != std::string::npos; at = text.find(kWebRootMark, at + webRoot.size()))
+        text.replace(at, kWebRootMark.size(), webRoot);
+    return text;
+}
+
 ServedFile::Prepare document(const ContentOptions& o, Check check) {
     return [webRoot = o.webRoot, encipher = o.encipher, check](std::string text) {
         // The game parses what it deciphers as it is; a byte-order mark
@@ -30,12 +36,6 @@ ServedFile::Prepare page(const ContentOptions& o) {
 }
 
 }  // namespace
-
-std::string withWebRoot(std::string text, const std::string& webRoot) {
-    for (size_t at = text.find(kWebRootMark); at != std::string::npos; at = text.find(kWebRootMark, at + webRoot.size()))
-        text.replace(at, kWebRootMark.size(), webRoot);
-    return text;
-}
 
 Content::Content(const ContentOptions& o)
     : configuration(o.dir / "config.xml", document(o, configurationProblem), o.checkEvery),

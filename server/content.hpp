@@ -33,7 +33,4 @@ struct Content {
     ServedFile incentiveOffer;  // webview/incentive/offer.php
 };
 
-// Exposed for tests: the text a document is enciphered from.
-std::string withWebRoot(std::string text, const std::string& webRoot);
-
 }  // namespace server

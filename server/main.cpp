@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     app.add_option("--db", db, "SQLite file of the reports")->capture_default_str();
     app.add_option("--content", contentDir, "folder of the documents and pages")->capture_default_str();
     app.add_option("--settings", settingsFile, "the game's settings file (cipher key and IV, web root)")->capture_default_str();
-    app.add_option("--web-root", webRoot, "the web root the game reaches this server at (default: the settings' web_root)");
+    app.add_option("--web-root", webRoot, "the web root the game reaches this server at (default: the settings' web_root, else this server's address)");
     app.add_option("--threads", threads, "requests served at once (one per open connection)")
         ->capture_default_str()
         ->check(CLI::Range(size_t{1}, size_t{4096}));
@@ -59,7 +59,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (webRoot.empty()) webRoot = settingsWebRoot;
-    if (!webRoot.empty() && webRoot.back() != '/') webRoot += '/';
 
     sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
@@ -67,8 +66,6 @@ int main(int argc, char** argv) {
 
     try {
         server::ReportStore store(db);
-        server::Site site({.dir = contentDir, .webRoot = webRoot, .encipher = *encipher}, store);
-
         httplib::Server http;
         http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http.set_tcp_nodelay(true);  // answers go out whole at once; no wait for a delayed ACK
@@ -76,10 +73,6 @@ int main(int argc, char** argv) {
         // let go after a second; a device asks again on a new one.
         http.set_keep_alive_timeout(1);
         http.set_keep_alive_max_count(1000);
-        http.set_pre_routing_handler([&site](const httplib::Request& req, httplib::Response& res) {
-            site.handle(req, res);
-            return httplib::Server::HandlerResponse::Handled;
-        });
         http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
             try {
                 if (ep) std::rethrow_exception(ep);
@@ -96,12 +89,21 @@ int main(int argc, char** argv) {
             std::cerr << "trelm-server: cannot listen on " << host << ":" << port << "\n";
             return 2;
         }
+        const std::string address = "http://" + urlHost(host) + ":" + std::to_string(bound) + "/";
+        if (webRoot.empty()) webRoot = address;
+        if (webRoot.back() != '/') webRoot += '/';
+        server::Site site({.dir = contentDir, .webRoot = webRoot, .encipher = *encipher}, store);
+        http.set_pre_routing_handler([&site](const httplib::Request& req, httplib::Response& res) {
+            site.handle(req, res);
+            return httplib::Server::HandlerResponse::Handled;
+        });
+
         std::jthread stopper([&http, signals] {
             int sig = 0;
             sigwait(&signals, &sig);
             http.stop();
         });
-        std::cout << "listening on http://" << urlHost(host) << ":" << bound << "/" << std::endl;
+        std::cout << "listening on " << address << std::endl;
         bool ok = http.listen_after_bind();
         kill(getpid(), SIGTERM);  // releases the waiter when listening ended by itself
         return ok ? 0 : 1;

@@ -41,6 +41,7 @@ std::int64_t seconds(ReportStore::Clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count();
 }
 
+// The tables exist before the first statement on them is prepared.
 sqlite::Connection& withSchema(sqlite::Connection& db) {
     db.exec(kSchema);
     return db;

@@ -1,5 +1,7 @@
 #include "server/stats_page.hpp"
 
+#include <array>
+
 namespace server {
 
 namespace {
@@ -37,7 +39,8 @@ std::string statsPage(const std::vector<DayFigures>& days) {
     for (const char* title : {"Day", "Starts", "Devices", "Stage 1", "Stage 2", "Stage 3", "Stage 4", "Stage 5"})
         cell(out, "th", title);
     out += "</tr>\n";
-    DayFigures total{.day = "All days"};
+    std::int64_t starts = 0;
+    std::array<std::int64_t, kStages> clears{};
     for (const DayFigures& d : days) {
         out += "<tr>";
         cell(out, "td", d.day);  // a date SQLite wrote, never text from a request
@@ -45,13 +48,13 @@ std::string statsPage(const std::vector<DayFigures>& days) {
         cell(out, "td", std::to_string(d.devices));
         for (std::int64_t n : d.clears) cell(out, "td", std::to_string(n));
         out += "</tr>\n";
-        total.starts += d.starts;
-        for (size_t s = 0; s < d.clears.size(); ++s) total.clears[s] += d.clears[s];
+        starts += d.starts;
+        for (size_t s = 0; s < clears.size(); ++s) clears[s] += d.clears[s];
     }
     out += "<tr><th>All days</th>";
-    cell(out, "th", std::to_string(total.starts));
-    cell(out, "th", "");
-    for (std::int64_t n : total.clears) cell(out, "th", std::to_string(n));
+    cell(out, "th", std::to_string(starts));
+    cell(out, "th", "");  // devices: a device counted on two days is one device
+    for (std::int64_t n : clears) cell(out, "th", std::to_string(n));
     out += "</tr>\n</table>\n</body></html>\n";
     return out;
 }

@@ -201,10 +201,10 @@ TEST_F(ServerTest, ThePagesAreServedAndUnknownPathsAre404) {
         EXPECT_EQ(status(target), 404) << target;
 }
 
-TEST_F(ServerTest, NeverShowsTheCipherKey) {
+TEST_F(ServerTest, StopsCleanlyAndNeverShowsTheCipherKey) {
     get("/trelm/c.php");
     get("/trelm/i.php?u=bad");
-    server_->stop();
+    EXPECT_EQ(server_->stop(), 0) << "a clean stop on SIGTERM";
     std::string said = server_->firstLine() + readFile(dir / "stderr.txt");
     EXPECT_EQ(said.find(settings_->cipherKey), std::string::npos);
     EXPECT_EQ(said.find(settings_->cipherIv), std::string::npos);
