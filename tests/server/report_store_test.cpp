@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "server/report_store.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 using server::ReportStore;
 using namespace std::chrono;
@@ -25,7 +25,7 @@ protected:
     static ReportStore::Clock::time_point at(int day, int hour) {
         return ReportStore::Clock::time_point(sys_days(year_month_day(2024y / 3 / day)).time_since_epoch() + hours(hour));
     }
-    server_testing::TempDir dir;
+    test_support::TempDir dir;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "server/served_file.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 using server::ServedFile;
 using server::Unservable;
@@ -26,7 +26,7 @@ protected:
         { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
         fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::seconds(++writes));
     }
-    server_testing::TempDir dir;
+    test_support::TempDir dir;
     fs::path file = dir / "doc.xml";
     int writes = 0;
 };

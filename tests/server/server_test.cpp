@@ -12,7 +12,7 @@
 #include "engine/crypto/crypt.hpp"
 #include "server/sqlite.hpp"
 #include "server_process.hpp"
-#include "temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fs = std::filesystem;
 using server_testing::ServerProcess;
@@ -79,7 +79,7 @@ protected:
     }
 
     static inline std::optional<com::velkor::Settings> settings_;
-    server_testing::TempDir dir;
+    test_support::TempDir dir;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<httplib::Client> client_;
 };
@@ -211,7 +211,7 @@ TEST_F(ServerTest, StopsCleanlyAndNeverShowsTheCipherKey) {
 }
 
 TEST(ServerStart, RefusesToStartWithoutUsableDocumentsOrKey) {
-    server_testing::TempDir dir;
+    test_support::TempDir dir;
     fs::create_directories(dir / "empty");
     { std::ofstream(dir / "bad.ini") << "cipher_key = short\ncipher_iv = short\n"; }
     struct Case {
