@@ -10,25 +10,20 @@
 #include <fstream>
 
 #include "platform/log.hpp"
+#include "support/log_capture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
+using test_support::loggedError;
 using platform::Preferences;
 using platform::PrefsWrite;
 using test_support::TempDir;
 
-bool loggedError(std::string_view part) {
-    for (const auto& l : platform::log::lines())
-        if (l.level == platform::log::Level::error && l.text.find(part) != std::string::npos) return true;
-    return false;
-}
-
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::log::setEcho(false);
-        platform::log::clear();
+        test_support::quietLog();
     }
     TempDir dir;
     std::filesystem::path file = dir / "prefs.sqlite3";
