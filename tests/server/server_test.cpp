@@ -126,9 +126,14 @@ TEST_F(ServerTest, AnEditedDocumentIsServedAnewAndABrokenEditIsNot) {
     EXPECT_EQ(waitFor("of"), "of");
 
     rewrite("<config><conf name=\"adenable\" value=\"broken\"></config>");
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // past the server's look at the file
+    // The server looks at the file on a request; wait until it has refused it.
+    auto refused = [&] { return readFile(dir / "stderr.txt").find("still serving the last good version") != std::string::npos; };
+    for (int i = 0; i < 200 && !refused(); ++i) {
+        get("/trelm/c.php");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(refused());
     EXPECT_EQ(adenable(), "of");
-    EXPECT_NE(readFile(dir / "stderr.txt").find("still serving the last good version"), std::string::npos);
 
     rewrite(original);
     EXPECT_EQ(waitFor("on"), "on");
