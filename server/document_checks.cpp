@@ -2,8 +2,9 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <set>
+
+#include "platform/text_util.hpp"
 
 namespace server {
 
@@ -15,12 +16,8 @@ std::optional<std::string> parse(std::string_view xml, pugi::xml_document& doc) 
     return "not well-formed XML at byte " + std::to_string(r.offset) + ": " + r.description();
 }
 
-// The game reads rates and margins as decimal integers.
-bool isDecimal(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
-}
+// Rates and margins are read with the game's own integer reader.
+bool isInteger(std::string_view text) { return platform::parseInt(text).has_value(); }
 
 // Elements of that tag anywhere below root, in document order, as the game
 // finds them.
@@ -40,10 +37,6 @@ std::optional<std::string> configurationProblem(std::string_view xml) {
     if (auto bad = parse(xml, doc)) return bad;
     std::optional<std::string> problem;
     std::set<std::string> slots;
-    eachElement(doc, "conf", [&](const pugi::xml_node& conf) {
-        if (!problem && std::string_view(conf.attribute("name").value()).empty())
-            problem = "a conf element without a name";
-    });
     eachElement(doc, "waku", [&](const pugi::xml_node& waku) {
         if (problem) return;
         std::string name = waku.attribute("name").value();
@@ -52,9 +45,9 @@ std::optional<std::string> configurationProblem(std::string_view xml) {
             return;
         }
         std::string_view margin = waku.attribute("margin").value();
-        if (!margin.empty() && !isDecimal(margin)) problem = "the slot \"" + name + "\" has a margin that is not a number";
+        if (!margin.empty() && !isInteger(margin)) problem = "the slot \"" + name + "\" has a margin that is not a number";
         eachElement(waku, "asp", [&](const pugi::xml_node& asp) {
-            if (!problem && !isDecimal(asp.attribute("rate").value()))
+            if (!problem && !isInteger(asp.attribute("rate").value()))
                 problem = "a network of the slot \"" + name + "\" has a rate that is not a number";
         });
     });
@@ -69,10 +62,7 @@ std::optional<std::string> hintsProblem(std::string_view xml) {
     eachElement(doc, "ヒント", [&](const pugi::xml_node& hint) {
         if (problem) return;
         std::string id = hint.attribute("項目").value();
-        if (id.empty())
-            problem = "a hint without an id (項目)";
-        else if (!ids.insert(id).second)
-            problem = "the hint id \"" + id + "\" is given twice";
+        if (!ids.insert(id).second) problem = "the hint id \"" + id + "\" is given twice";
     });
     return problem;
 }
