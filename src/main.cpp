@@ -11,7 +11,7 @@
 #include "app/settings.hpp"
 #include "driver/driver.hpp"
 #include "driver/services_commands.hpp"
-#include "app/components.hpp"
+#include "game_components.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
 #include "platform/backends/sdl/sdl_audio.hpp"
 #include "platform/backends/sdl/sdl_handoff.hpp"

@@ -38,13 +38,17 @@ public:
 };
 
 // The incentive web advert: a page whose script says whether the player
-// took the offer.
+// took the offer. The hint screen hands it the same callbacks as a
+// rewarded video.
 class IIncentiveAttach : public platform::Behaviour {
 public:
     virtual void setparam(const std::string& k, const std::string& v) = 0;
     virtual void build() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
+    virtual void setOnStart(std::function<void()> callback) = 0;
+    virtual void setOnFinish(std::function<void(bool skiped)> callback) = 0;
+    virtual void setOnError(std::function<void()> callback) = 0;
 };
 
 }  // namespace com::velkor::ad

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/components.hpp"
+#include "game_components.hpp"
 #include "engine/scene_object.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
