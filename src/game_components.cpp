@@ -4,6 +4,7 @@
 #include "app/components.hpp"
 #include "engine/components.hpp"
 #include "shell/components.hpp"
+#include "stages/components.hpp"
 
 namespace com::velkor {
 
@@ -12,6 +13,7 @@ void registerAllComponents(platform::ComponentKinds& kinds) {
     ad::registerComponents(kinds);
     registerComponents(kinds);
     shell::registerComponents(kinds);
+    stages::registerComponents(kinds);
 }
 
 }  // namespace com::velkor

@@ -62,7 +62,7 @@ enum class Op {
 
 struct Step {
     Op op;
-    std::string name;  // empty for Op::hint
+    std::string name{};  // empty for Op::hint
 };
 using Steps = std::vector<Step>;
 
