@@ -49,6 +49,7 @@ private:
             ++given;
         });
         shell::bind("透明_fx_say3", [this](SceneObject&) { say("bg_altar_f三行"); });
+        shell::bind("透明_fx_lid", [this](SceneObject&) { say("bg_altar_f三行"); });
         shell::bind("透明_fx_say1", [this](SceneObject&) { say("bg_altar_f一行"); });
         shell::bind("透明_fx_say0", [this](SceneObject&) { say("bg_altar_f空"); });
         shell::bind("透明_fx_exit", [this](SceneObject&) {
