@@ -11,6 +11,7 @@
 #include "app/settings.hpp"
 #include "driver/driver.hpp"
 #include "driver/services_commands.hpp"
+#include "driver/shell_commands.hpp"
 #include "game_components.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
 #include "platform/backends/sdl/sdl_audio.hpp"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     driver::addCoreCommands(d);
     driver::addServicesCommands(d);
     driver::addStorageCommands(d);
+    driver::addShellCommands(d);
     if (script.empty()) return 0;
     if (script == "-") return d.run(std::cin, "<stdin>");
     std::ifstream in(script);
