@@ -158,7 +158,7 @@ std::string dump(Driver& d, const Args&) {
 }  // namespace
 
 std::string tapElement(Driver& d, platform::Element& e) {
-    const std::string& name = e.name();
+    const std::string name = e.name();  // a copy: the tap may end its scene
     const auto& screen = d.runtime().screen();
     platform::Vec2 px = screen.toScreen(e.worldRect().center());
     if (!screen.containsPixel(px)) return "the centre of \"" + name + "\" is off screen";
