@@ -2,6 +2,7 @@
 // The components a player sees and taps: images and texts (graphics),
 // buttons and canvases, and the screen-space UI camera.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ struct Sprite {
 
 // How a picture without an image file is drawn.
 struct Placeholder {
-    std::string shape;    // "box", "ellipse", ...; empty: chosen from the name
-    std::string caption;  // short label; empty: derived from the name
+    std::string shape;          // "box", "ellipse", ...; empty: chosen from the name
+    std::string caption;        // short label; empty: derived from the name
+    std::optional<Color> fill;  // none: white for a plain image, derived from the name for a missing picture
 };
 
 class Graphic : public Component {

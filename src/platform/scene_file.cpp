@@ -189,6 +189,11 @@ private:
             if (t.key == "sprite") img.sprite.path = t.value;
             else if (t.key == "shape") img.placeholder.shape = t.value;
             else if (t.key == "caption") img.placeholder.caption = t.value;
+            else if (t.key == "fill") {
+                Color c;
+                if (!parseColor(t.value, c)) return fail("fill takes #rrggbb or #rrggbbaa");
+                img.placeholder.fill = c;
+            }
             else if (!graphicArg(img, t)) return false;
         }
         return true;
