@@ -3,6 +3,7 @@
 // binds a tap, shows, hides, enables, disables, fades, moves it and swaps
 // its picture. Its three flags are its own record of what it last applied.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,9 +65,11 @@ public:
         bind([this, handler, params...] { handler(*this, params...); });
     }
     // Binds a tap that starts a routine on this object, a new one every tap.
+    // The routine keeps its maker alive, so a capturing lambda may be one.
     template <class F, class... P>
     void onClickCoroutine(F routine, P... params) {
-        bind([this, routine, params...] { startRoutine(routine(*this, params...)); });
+        auto maker = std::make_shared<F>(std::move(routine));
+        bind([this, maker, params...] { startRoutine(platform::keepAlive(maker, (*maker)(*this, params...))); });
     }
     const TapAction& getOnClick() const { return onclickproc; }
 

@@ -106,6 +106,14 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
+// Runs `inner` while holding `keep` (say, the capturing lambda that made
+// it: a coroutine lambda's captures live in the lambda, not in the routine).
+template <class Keep>
+Routine keepAlive(Keep keep, Routine inner) {
+    (void)keep;
+    co_await std::move(inner);
+}
+
 inline NextFrame nextFrame() { return {}; }
 inline WaitSeconds seconds(double s) { return {s}; }
 inline EndOfFrame endOfFrame() { return {}; }

@@ -36,6 +36,7 @@ Runtime& Runtime::current() {
 bool Runtime::exists() { return g_runtime != nullptr; }
 
 void Runtime::runFrame() {
+    scenes_.completePending();  // loads asked for between frames
     clock_.beginFrame();
     startPending();
     input_.process(scenes_, screen_);
@@ -87,9 +88,15 @@ void Runtime::updateAll() {
                     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started_ && b->enabled()) frameScratch_.push_back(b);
             },
             true);
-    // Destruction waits for the safe point, so every pointer stays valid here.
+    // Destruction waits for the safe point, so every pointer stays valid
+    // here; what is queued for destruction no longer updates.
+    auto queued = [](const Element& e) {
+        for (const Element* p = &e; p; p = p->parent())
+            if (p->destroyPending) return true;
+        return false;
+    };
     for (Behaviour* b : frameScratch_)
-        if (!b->element().destroyPending) b->update();
+        if (!queued(b->element())) b->update();
 }
 
 void Runtime::applicationPause(bool paused) {

@@ -13,7 +13,8 @@
 //   8. scene loads and unloads requested so far are completed, the new
 //      scenes' components woken (loads requested while waking included).
 // So a routine that asks for a load and waits one frame finds the new
-// scene's elements. Start-up (the first scene, before frame 1) runs step 8.
+// scene's elements. Loads asked for between frames complete before the
+// next frame begins; start-up (the first scene, before frame 1) runs step 8.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -1,0 +1,191 @@
+// The component lifecycle, the order of work in a frame, and scene loads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/element.hpp"
+#include "support/world.hpp"
+
+using testing_support::World;
+
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+
+// Writes every lifecycle call into the journal as "name:event".
+struct Probe : platform::Behaviour {
+    std::string tag;
+    void describe(platform::Fields& f) override { f.field("tag", tag); }
+    void note(const std::string& what) { journal().push_back(tag + ":" + what); }
+    void awake() override { note("awake"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void onApplicationPause(bool paused) override { note(paused ? "pause" : "resume"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+struct ProbeWorld : World {
+    ProbeWorld() {
+        rt().kinds().add<Probe>("Probe");
+        journal().clear();
+    }
+};
+
+}  // namespace
+
+TEST(Lifecycle, WakesInTreeOrderThenStartsBeforeTheFirstUpdate) {
+    ProbeWorld w;
+    w.load(R"(
+element A
+  Probe tag=a
+  element B
+    Probe tag=b
+  element C inactive
+    Probe tag=c
+element D
+  Probe tag=d
+)");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:awake", "b:awake", "d:awake"}));
+    journal().clear();
+    w.frames();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:start", "b:start", "d:start", "a:update", "b:update", "d:update"}));
+
+    journal().clear();
+    w.element("A").children()[1]->setActive(true);  // C wakes when it first becomes active
+    EXPECT_EQ(journal(), (std::vector<std::string>{"c:awake"}));
+}
+
+TEST(Lifecycle, ComponentAddedAtRunTimeWakesAtOnceAndStartsBeforeItsFirstFrame) {
+    ProbeWorld w;
+    w.load("element A\n");
+    auto& p = w.element("A").add<Probe>();
+    p.tag = "late";  // set after awake: awake ran inside add()
+    EXPECT_EQ(journal(), (std::vector<std::string>{":awake"}));
+    w.frames();
+    EXPECT_EQ(journal(), (std::vector<std::string>{":awake", "late:start", "late:update"}));
+}
+
+TEST(Lifecycle, InactiveElementsAreNotUpdatedAndPauseReachesAwakeComponents) {
+    ProbeWorld w;
+    w.load("element A\n  Probe tag=a\nelement B\n  Probe tag=b\n");
+    w.frames();
+    journal().clear();
+    w.element("B").setActive(false);
+    w.frames();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:update"}));
+    journal().clear();
+    w.rt().applicationPause(true);
+    w.rt().applicationPause(false);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a:pause", "a:resume"}));
+}
+
+TEST(Lifecycle, DestroyWaitsForTheSafePointAndTellsChildrenFirst) {
+    ProbeWorld w;
+    w.load("element A\n  Probe tag=a\n  element B\n    Probe tag=b\n");
+    w.frames();
+    journal().clear();
+    platform::destroy(w.element("A"));
+    platform::destroy(w.element("B"));  // already going with its parent
+    EXPECT_TRUE(journal().empty());
+    w.frames();
+    // What is queued no longer updates; it is destroyed at the safe point.
+    EXPECT_EQ(journal(), (std::vector<std::string>{"b:destroy", "a:destroy"}));
+    EXPECT_EQ(w.rt().scenes().find("A"), nullptr);
+}
+
+TEST(FrameOrder, InputThenUpdateThenRoutinesThenEndOfFrameThenLoads) {
+    ProbeWorld w;
+    w.load(R"(
+element Canvas
+  canvas
+  element spot size=100,100
+    image
+    button
+    Probe tag=p
+)");
+    w.frames();
+    journal().clear();
+    auto& probe = *w.element("spot").get<Probe>();
+    w.element("spot").get<platform::Button>()->onClick.addListener([] { journal().push_back("click"); });
+    auto routine = [&]() -> platform::Routine {
+        co_await platform::nextFrame();
+        journal().push_back("routine");
+        co_await platform::endOfFrame();
+        journal().push_back("end of frame");
+        w.rt().scenes().load(std::make_unique<platform::Scene>("next", -1), platform::LoadMode::additive);
+    };
+    probe.startRoutine(routine());
+    w.tap("spot");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"click", "p:update", "routine", "end of frame"}));
+    EXPECT_NE(w.rt().scenes().findLoaded("next"), nullptr) << "a load asked for in a frame completes before the next";
+}
+
+TEST(SceneLoads, ARoutineThatWaitsOneFrameAfterAskingFindsTheNewScene) {
+    World w;
+    w.load("element host\n");
+    struct Host : platform::Behaviour {};
+    auto& host = w.element("host").add<Host>();
+    bool found = false;
+    auto routine = [&]() -> platform::Routine {
+        w.rt().scenes().load("room", platform::LoadMode::additive);
+        co_await platform::nextFrame();
+        found = w.rt().scenes().find("透明_box") != nullptr;
+    };
+    host.startRoutine(routine());
+    w.frames();
+    EXPECT_TRUE(found);
+}
+
+TEST(SceneLoads, LoadsRequestedWhileWakingCompleteBeforeTheNextFrame) {
+    World w;
+    struct Loader : platform::Behaviour {
+        void awake() override { platform::Runtime::current().scenes().load("room", platform::LoadMode::additive); }
+    };
+    w.rt().kinds().add<Loader>("Loader");
+    w.load("element boot\n  Loader\n");
+    EXPECT_NE(w.rt().scenes().find("透明_box"), nullptr);
+}
+
+TEST(SceneLoads, NamesResolveAsGivenOrByTheirLastSegment) {
+    World w;
+    for (const char* name : {"room", "nested/deeper/little"}) EXPECT_TRUE(w.rt().scenes().resolve(name)) << name;
+    EXPECT_EQ(*w.rt().scenes().resolve("little"), "nested/deeper/little");
+    EXPECT_FALSE(w.rt().scenes().resolve("deeper/little"));
+    EXPECT_EQ(*w.rt().scenes().pathOfBuildIndex(0), "room");
+}
+
+TEST(SceneLoads, AMissingOrBrokenSceneLogsAnErrorAndChangesNothing) {
+    World w;
+    w.load("element keep\n");
+    for (const char* name : {"nowhere", "broken"}) {
+        platform::log::clear();
+        EXPECT_FALSE(w.rt().scenes().load(name));
+        w.frames();
+        EXPECT_NE(w.rt().scenes().find("keep"), nullptr);
+        ASSERT_FALSE(platform::log::lines().empty());
+        EXPECT_EQ(platform::log::lines().back().level, platform::log::Level::error);
+    }
+    EXPECT_TRUE(World::logged("broken.scene:3: unknown component \"NoSuchThing\""));
+    EXPECT_FALSE(w.rt().scenes().load(7));
+}
+
+TEST(SceneLoads, SingleLoadsReplaceEverythingButTheSurvivors) {
+    World w;
+    w.load("element env\nelement other\n", "first");
+    w.rt().scenes().keepAcrossLoads(w.element("env"));
+    w.rt().scenes().load("room");
+    w.frames();
+    EXPECT_NE(w.rt().scenes().find("env"), nullptr);
+    EXPECT_EQ(w.rt().scenes().find("other"), nullptr);
+    EXPECT_EQ(w.rt().scenes().active()->path(), "room");
+    w.rt().scenes().load("little", platform::LoadMode::additive);
+    w.frames();
+    EXPECT_EQ(w.rt().scenes().active()->path(), "room") << "an additive load keeps the active scene";
+    EXPECT_TRUE(w.rt().scenes().unload("little"));
+    w.frames();
+    EXPECT_EQ(w.rt().scenes().findLoaded("little"), nullptr);
+}

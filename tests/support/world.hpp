@@ -1,0 +1,75 @@
+#pragma once
+// A runtime over the fixture content, with the engine's components, for tests.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/components.hpp"
+#include "engine/scene_object.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scene_file.hpp"
+
+namespace testing_support {
+
+class World {
+public:
+    explicit World(platform::Screen screen = {}) : runtime_(options(screen)) {
+        platform::log::setEcho(false);
+        platform::log::clear();
+        com::velkor::adv::registerComponents(runtime_.kinds());
+        com::velkor::adv::SceneObject::キャッシュをする = false;
+        com::velkor::adv::SceneObject::キャッシュリセット();
+    }
+
+    platform::Runtime& rt() { return runtime_; }
+
+    // Builds a scene from scene-file text and completes its load (as at start-up).
+    platform::Scene& load(std::string_view text, std::string path = "test",
+                          platform::LoadMode mode = platform::LoadMode::single) {
+        auto result = platform::parseSceneText(text, "test.scene", path, -1, runtime_.kinds());
+        if (!result.scene) throw std::runtime_error(result.error);
+        platform::Scene& s = *result.scene;
+        runtime_.scenes().load(std::move(result.scene), mode);
+        runtime_.completeLoads();
+        return s;
+    }
+
+    void frames(int n = 1) {
+        for (int i = 0; i < n; ++i) runtime_.runFrame();
+    }
+
+    platform::Element& element(std::string_view name) {
+        auto* e = runtime_.scenes().find(name);
+        if (!e) throw std::runtime_error("no element " + std::string(name));
+        return *e;
+    }
+    com::velkor::adv::SceneObject& object(std::string_view name) {
+        auto* o = element(name).get<com::velkor::adv::SceneObject>();
+        if (!o) throw std::runtime_error("no SceneObject on " + std::string(name));
+        return *o;
+    }
+
+    // Presses and releases at the centre of an element, then runs one frame.
+    void tap(std::string_view name) { tapAtWorld(element(name).worldRect().center()); }
+    void tapAtWorld(platform::Vec2 world) {
+        auto px = runtime_.screen().toScreen(world);
+        runtime_.input().press(px);
+        runtime_.input().release(px);
+        frames();
+    }
+
+    static bool logged(std::string_view text) {
+        for (auto& l : platform::log::lines())
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    static platform::Runtime::Options options(platform::Screen screen) {
+        return {TRELM_TEST_FIXTURES, "/tmp", screen, platform::FrameClock::Mode::virtual_time};
+    }
+    platform::Runtime runtime_;
+};
+
+}  // namespace testing_support
