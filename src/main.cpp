@@ -1,14 +1,23 @@
-// trelm: the game program. `--headless --script FILE` plays it from a script.
+// trelm: the game program. It opens the game window; `--script FILE` plays
+// it from a script, `--headless` without a window.
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "driver/driver.hpp"
+#include "driver/screenshot_command.hpp"
 #include "engine/components.hpp"
+#include "platform/backends/headless/headless_backend.hpp"
+#include "platform/backends/sdl/sdl_media.hpp"
+#include "platform/backends/sdl/sdl_window.hpp"
 #include "platform/log.hpp"
+#include "platform/render/frame_loop.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
 
 namespace fs = std::filesystem;
@@ -35,14 +44,15 @@ bool parseScreen(const std::string& text, platform::Screen& out) {
 int main(int argc, char** argv) {
     CLI::App app{"trelm: an escape-the-room game in a laboratory where mice live"};
     bool headless = false, realTime = false;
-    std::string script, scene, screenText = "640x1384";
+    std::string script, scene, fontFile, screenText = "640x1384";
     std::string dataDir = defaultDataDir().string();
     std::string contentDir = TRELM_CONTENT_DIR;
     app.add_flag("--headless", headless, "run without a window");
     app.add_option("--script", script, "driver script to run (- for standard input)");
     app.add_option("--data-dir", dataDir, "where everything the game stores lives");
     app.add_option("--scene", scene, "scene to start with (default: build number 0)");
-    app.add_option("--screen", screenText, "screen size in pixels, WxH");
+    auto* screenOption = app.add_option("--screen", screenText, "screen (window) size in pixels, WxH");
+    app.add_option("--font", fontFile, "font file for texts (default: a Japanese font found through fontconfig)");
     app.add_option("--content", contentDir, "folder of scenes and packaged resources");
     app.add_flag("--real-time", realTime, "headless runs use the real clock");
     CLI11_PARSE(app, argc, argv);
@@ -59,23 +69,40 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!headless) {
-        std::cerr << "this build has no game window yet; playing headless from standard input\n";
+    // The window opens first: its size, which the display may limit, is the screen's.
+    std::unique_ptr<platform::Backend> backend;
+    if (headless) {
+        backend = std::make_unique<platform::backends::headless::HeadlessBackend>();
+    } else {
+        auto window = platform::backends::sdl::SdlWindow::open(screenOption->count() ? std::optional(screen) : std::nullopt);
+        if (!window) return 1;
+        screen = window->size();
+        backend = std::move(window);
         realTime = true;
-        if (script.empty()) script = "-";
     }
 
     platform::Runtime runtime({contentDir, dataDir, screen,
                                realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
     com::velkor::adv::registerComponents(runtime.kinds());
+    platform::backends::sdl::SdlPictureCodec pictures;
+    platform::backends::sdl::SdlFonts fonts(fontFile);
+    platform::render::Renderer renderer(runtime, pictures, fonts);
+    platform::render::FrameLoop loop(runtime, *backend, renderer, pictures);
 
     bool started = scene.empty() ? runtime.scenes().load(0) : runtime.scenes().load(scene);
     if (!started) return 1;
     runtime.completeLoads();
 
-    driver::Driver d(runtime, std::cout, [&] { runtime.runFrame(); });
+    driver::Driver d(runtime, std::cout, [&] {
+        if (!loop.step()) d.stop("the window was closed");
+    });
     driver::addCoreCommands(d);
-    if (script.empty()) return 0;
+    driver::addScreenshotCommand(d, [&](const std::string& file) { return loop.screenshot(file); });
+    if (script.empty()) {
+        // Without a script the player plays, in the window, until closing it.
+        if (!headless) loop.runUntilClosed();
+        return 0;
+    }
     if (script == "-") return d.run(std::cin, "<stdin>");
     std::ifstream in(script);
     if (!in) {

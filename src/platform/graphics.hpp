@@ -1,9 +1,11 @@
 #pragma once
 // The components a player sees and taps: images and texts (graphics),
 // buttons and canvases, and the screen-space UI camera.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -19,6 +21,10 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     bool empty() const { return path.empty(); }
 };
+
+// The shapes a placeholder can take.
+inline constexpr std::array<std::string_view, 8> placeholderShapes{
+    "box", "rounded", "ellipse", "diamond", "arrow-left", "arrow-right", "arrow-up", "arrow-down"};
 
 // How a picture without an image file is drawn.
 struct Placeholder {
