@@ -71,7 +71,7 @@ int captionSize(const std::string& caption, int width, int height, float scale, 
 Rgb colourFromName(std::string_view name) {
     std::uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : name) h = (h ^ c) * 16777619u;
-    const float hue = static_cast<float>(h % 360), s = 0.45f, v = 0.9f;
+    const float hue = static_cast<float>(h % 360), s = 0.4f, v = 0.92f;
     const float c = v * s, x = c * (1 - std::abs(std::fmod(hue / 60, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue / 60)) {

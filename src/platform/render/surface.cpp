@@ -1,6 +1,7 @@
 #include "platform/render/surface.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::render {
 
@@ -19,7 +20,11 @@ void Surface::reset(int w, int h, Rgba fill) {
     width = w;
     height = h;
     pixels.resize(static_cast<std::size_t>(w) * h * 4);
-    for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(fill.begin(), fill.end(), pixels.begin() + i);
+    if (w <= 0 || h <= 0) return;
+    // One row by pixels, the others copied from it: this runs every frame.
+    std::uint8_t* first = row(0);
+    for (int x = 0; x < w; ++x) std::memcpy(first + x * 4, fill.data(), 4);
+    for (int y = 1; y < h; ++y) std::memcpy(row(y), first, static_cast<std::size_t>(w) * 4);
 }
 
 void Texture::measureRows() {
