@@ -32,6 +32,21 @@ inline void tintedOver(std::uint8_t* d, const std::uint8_t* s, const Factors& f)
     over(d, div255(s[0] * f.r), div255(s[1] * f.g), div255(s[2] * f.b), div255(s[3] * f.a));
 }
 
+// A run of premultiplied texels over the frame, scaled by k / 255 (or as
+// they are). The same arithmetic for all four bytes (the frame's alpha
+// stays 255) lets the compiler vectorise it: fades take this path.
+template <bool scaled>
+void overRun(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src, int n, unsigned k) {
+    for (int i = 0; i < n * 4; i += 4) {
+        const unsigned a = scaled ? div255(src[i + 3] * k) : src[i + 3];
+        const unsigned keep = 255 - a;
+        for (int c = 0; c < 4; ++c) {
+            const unsigned v = scaled ? div255(src[i + c] * k) : src[i + c];
+            dst[i + c] = static_cast<std::uint8_t>(v + div255(dst[i + c] * keep));
+        }
+    }
+}
+
 inline void maskOver(std::uint8_t* d, unsigned coverage, Tint t) {
     const unsigned a = div255(coverage * t.a);
     if (a == 0) return;
@@ -41,6 +56,7 @@ inline void maskOver(std::uint8_t* d, unsigned coverage, Tint t) {
 // Same size, RGBA: skip the transparent ends of each row, copy its opaque run when untinted.
 void blitRgba(Surface& frame, const Texture& tex, IntRect where, IntRect clip, Tint tint) {
     const bool plain = tint.identity();
+    const bool fadeOnly = tint.r == 255 && tint.g == 255 && tint.b == 255;
     const Factors f = factorsOf(tint);
     for (int y = clip.y; y < clip.y + clip.h; ++y) {
         const int ty = y - where.y;
@@ -49,16 +65,16 @@ void blitRgba(Surface& frame, const Texture& tex, IntRect where, IntRect clip, T
         if (x0 >= x1) continue;
         const std::uint8_t* src = tex.row(ty) + (x0 - where.x) * 4;
         std::uint8_t* dst = frame.row(y) + x0 * 4;
-        if (!plain) {
+        if (plain) {
+            const int o0 = std::clamp(where.x + r.opaqueBegin, x0, x1), o1 = std::clamp(where.x + r.opaqueEnd, o0, x1);
+            overRun<false>(dst, src, o0 - x0, 255);
+            std::memcpy(dst + (o0 - x0) * 4, src + (o0 - x0) * 4, static_cast<std::size_t>(o1 - o0) * 4);
+            overRun<false>(dst + (o1 - x0) * 4, src + (o1 - x0) * 4, x1 - o1, 255);
+        } else if (fadeOnly) {
+            overRun<true>(dst, src, x1 - x0, tint.a);
+        } else {
             for (int x = x0; x < x1; ++x, src += 4, dst += 4) tintedOver(dst, src, f);
-            continue;
         }
-        const int o0 = std::clamp(where.x + r.opaqueBegin, x0, x1), o1 = std::clamp(where.x + r.opaqueEnd, o0, x1);
-        for (int x = x0; x < o0; ++x, src += 4, dst += 4) over(dst, src[0], src[1], src[2], src[3]);
-        std::memcpy(dst, src, static_cast<std::size_t>(o1 - o0) * 4);
-        src += (o1 - o0) * 4;
-        dst += (o1 - o0) * 4;
-        for (int x = o1; x < x1; ++x, src += 4, dst += 4) over(dst, src[0], src[1], src[2], src[3]);
     }
 }
 
