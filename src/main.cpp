@@ -69,30 +69,37 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The window opens first: its size, which the display may limit, is the screen's.
+    // The script and the starting scene are checked before a window opens.
+    std::ifstream scriptFile;
+    if (!script.empty() && script != "-") {
+        scriptFile.open(script);
+        if (!scriptFile) {
+            std::cerr << "cannot read the script " << script << "\n";
+            return 2;
+        }
+    }
+    if (!headless) realTime = true;
+    platform::Runtime runtime({contentDir, dataDir, screen,
+                               realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
+    com::velkor::adv::registerComponents(runtime.kinds());
+    bool started = scene.empty() ? runtime.scenes().load(0) : runtime.scenes().load(scene);
+    if (!started) return 1;
+
     std::unique_ptr<platform::Backend> backend;
     if (headless) {
         backend = std::make_unique<platform::backends::headless::HeadlessBackend>();
     } else {
         auto window = platform::backends::sdl::SdlWindow::open(screenOption->count() ? std::optional(screen) : std::nullopt);
         if (!window) return 1;
-        screen = window->size();
+        runtime.setScreen(window->size());  // the display may not leave room for the size asked for
         backend = std::move(window);
-        realTime = true;
     }
+    runtime.completeLoads();
 
-    platform::Runtime runtime({contentDir, dataDir, screen,
-                               realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
-    com::velkor::adv::registerComponents(runtime.kinds());
     platform::backends::sdl::SdlPictureCodec pictures;
     platform::backends::sdl::SdlFonts fonts(fontFile);
     platform::render::Renderer renderer(runtime, pictures, fonts);
     platform::render::FrameLoop loop(runtime, *backend, renderer, pictures);
-
-    bool started = scene.empty() ? runtime.scenes().load(0) : runtime.scenes().load(scene);
-    if (!started) return 1;
-    runtime.completeLoads();
-
     driver::Driver d(runtime, std::cout, [&] {
         if (!loop.step()) d.stop("the window was closed");
     });
@@ -103,11 +110,5 @@ int main(int argc, char** argv) {
         if (!headless) loop.runUntilClosed();
         return 0;
     }
-    if (script == "-") return d.run(std::cin, "<stdin>");
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << "cannot read the script " << script << "\n";
-        return 2;
-    }
-    return d.run(in, script);
+    return script == "-" ? d.run(std::cin, "<stdin>") : d.run(scriptFile, script);
 }

@@ -35,6 +35,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::optional<Screen> size) {
         log::error(std::string("cannot open the game window: ") + SDL_GetError() + " (--headless runs without one)");
         return nullptr;
     }
+    // Without a display SDL falls back to drivers nobody sees; those only serve when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        log::error("cannot open the game window: there is no display (--headless runs without one)");
+        return nullptr;
+    }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->events_ = std::make_unique<EventTranslator>();
     w->size_ = size.value_or(defaultSize());
