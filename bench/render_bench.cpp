@@ -90,27 +90,18 @@ void reportTextures(benchmark::State& state, const platform::render::Renderer& r
 }
 
 // The steady state: every texture made on the first frame, reused after.
+// The argument is every graphic's alpha in percent: at 50 all pixels are
+// blended with the graphic's colour and none copied, as in a fade.
 void BM_Frame(benchmark::State& state) {
     Bench& b = bench();
-    b.setAlpha(1);
-    platform::render::Renderer renderer(*b.runtime, b.codec, b.fonts);
-    renderer.draw();
-    for (auto _ : state) benchmark::DoNotOptimize(renderer.draw().pixels.data());
-    reportTextures(state, renderer);
-}
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
-
-// Everything half faded: every pixel blended with the graphic's colour, nothing copied.
-void BM_FrameFading(benchmark::State& state) {
-    Bench& b = bench();
-    b.setAlpha(0.5f);
+    b.setAlpha(static_cast<float>(state.range(0)) / 100);
     platform::render::Renderer renderer(*b.runtime, b.codec, b.fonts);
     renderer.draw();
     for (auto _ : state) benchmark::DoNotOptimize(renderer.draw().pixels.data());
     reportTextures(state, renderer);
     b.setAlpha(1);
 }
-BENCHMARK(BM_FrameFading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // The first frame: decoding, scaling, painting placeholders and texts.
 void BM_FirstFrame(benchmark::State& state) {
