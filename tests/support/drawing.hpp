@@ -2,6 +2,7 @@
 // The media a headless run draws with (PNG files and fonts through SDL's
 // libraries, no display), shared by the tests of one process, and helpers
 // to read a drawn frame.
+#include <cstdlib>
 #include <string>
 
 #include "platform/backends/sdl/sdl_media.hpp"

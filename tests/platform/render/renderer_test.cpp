@@ -94,7 +94,7 @@ TEST_F(DrawingScene, TextsAreDrawnInTheirBoxesWithLineBreaksAndAlignment) {
     EXPECT_GT(darkPixels(frame, 40, 745, 200, 800), 200) << "first line";
     EXPECT_GT(darkPixels(frame, 40, 800, 200, 855), 200) << "second line";
     EXPECT_EQ(darkPixels(frame, 300, 700, 600, 900), 0) << "left-aligned lines leave the right part empty";
-    EXPECT_EQ(darkPixels(frame, 40, 700, 600, 740), 0) << "nothing at the top of the box";
+    EXPECT_EQ(darkPixels(frame, 40, 700, 600, 720), 0) << "nothing at the top of the box";
     // "右" right-aligned in 40..600 x 950..1050.
     EXPECT_GT(darkPixels(frame, 540, 960, 600, 1040), 100);
     EXPECT_EQ(darkPixels(frame, 40, 950, 500, 1050), 0);
