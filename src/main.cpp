@@ -8,13 +8,20 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/settings.hpp"
 #include "driver/driver.hpp"
 #include "driver/screenshot_command.hpp"
-#include "engine/components.hpp"
+#include "driver/services_commands.hpp"
+#include "app/components.hpp"
+#include "platform/backends/curl/curl_transport.hpp"
 #include "platform/backends/headless/headless_backend.hpp"
+#include "platform/backends/sdl/sdl_audio.hpp"
+#include "platform/backends/sdl/sdl_handoff.hpp"
 #include "platform/backends/sdl/sdl_media.hpp"
 #include "platform/backends/sdl/sdl_window.hpp"
+#include "platform/http.hpp"
 #include "platform/log.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/renderer.hpp"
@@ -39,6 +46,29 @@ bool parseScreen(const std::string& text, platform::Screen& out) {
     return true;
 }
 
+// The settings file, then --server, --web-root and each --setting NAME=VALUE
+// over it. A file named on the command line must be readable; the default
+// one may be missing (the game then runs without a cipher key and says so).
+std::optional<com::velkor::Settings> readSettings(const std::string& file, bool named, const std::string& server,
+                                                  const std::string& webRoot, const std::vector<std::string>& overrides) {
+    auto loaded = com::velkor::Settings::load(file);
+    if (!loaded && named) {
+        std::cerr << "cannot read the settings file " << file << "\n";
+        return std::nullopt;
+    }
+    com::velkor::Settings s = loaded.value_or(com::velkor::Settings{});
+    if (!server.empty()) s.serverUrl = server;
+    if (!webRoot.empty()) s.webRoot = webRoot;
+    for (const std::string& o : overrides) {
+        const auto eq = o.find('=');
+        if (eq == std::string::npos || !s.set(o.substr(0, eq), o.substr(eq + 1), "--setting")) {
+            std::cerr << "--setting takes NAME=VALUE with a known NAME, got \"" << o.substr(0, eq) << "...\"\n";
+            return std::nullopt;
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +85,12 @@ int main(int argc, char** argv) {
     app.add_option("--font", fontFile, "font file for texts (default: a Japanese font found through fontconfig)");
     app.add_option("--content", contentDir, "folder of scenes and packaged resources");
     app.add_flag("--real-time", realTime, "headless runs use the real clock");
+    std::string settingsFile, serverUrl, webRoot;
+    std::vector<std::string> settingOverrides;
+    app.add_option("--settings", settingsFile, "settings file (default: settings.ini in the content folder)");
+    app.add_option("--server", serverUrl, "the game server's base URL (overrides server_url)");
+    app.add_option("--web-root", webRoot, "the web server's root URL (overrides web_root)");
+    app.add_option("--setting", settingOverrides, "override one setting: NAME=VALUE (repeatable)");
     CLI11_PARSE(app, argc, argv);
 
     platform::Screen screen;
@@ -62,6 +98,12 @@ int main(int argc, char** argv) {
         std::cerr << "--screen takes WIDTHxHEIGHT in pixels, got \"" << screenText << "\"\n";
         return 2;
     }
+    const bool settingsNamed = !settingsFile.empty();
+    if (!settingsNamed) settingsFile = (fs::path(contentDir) / "settings.ini").string();
+    auto settings = readSettings(settingsFile, settingsNamed, serverUrl, webRoot, settingOverrides);
+    if (!settings) return 2;
+    com::velkor::Settings::install(std::move(*settings));
+
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) {
@@ -81,29 +123,40 @@ int main(int argc, char** argv) {
     if (!headless) realTime = true;
     platform::Runtime runtime({contentDir, dataDir, screen,
                                realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
-    com::velkor::adv::registerComponents(runtime.kinds());
+    com::velkor::registerAllComponents(runtime.kinds());
+    // Headless runs use the network too, so scripts can play against a
+    // server; they stay silent and open nothing.
+    runtime.http().setTransport(platform::curl::makeTransport());
+    runtime.http().setTimeout(com::velkor::Settings::current().httpTimeoutSeconds);
+    if (!headless) {
+        runtime.audio().setOutput(platform::sdl::makeAudioOutput());
+        runtime.handoff().setOpener(platform::sdl::openUrl);
+    }
+
     bool started = scene.empty() ? runtime.scenes().load(0) : runtime.scenes().load(scene);
     if (!started) return 1;
 
     std::unique_ptr<platform::Backend> backend;
     if (headless) {
-        backend = std::make_unique<platform::backends::headless::HeadlessBackend>();
+        backend = std::make_unique<platform::headless::HeadlessBackend>();
     } else {
-        auto window = platform::backends::sdl::SdlWindow::open(screenOption->count() ? std::optional(screen) : std::nullopt);
+        auto window = platform::sdl::SdlWindow::open(screenOption->count() ? std::optional(screen) : std::nullopt);
         if (!window) return 1;
         runtime.setScreen(window->size());  // the display may not leave room for the size asked for
         backend = std::move(window);
     }
     runtime.completeLoads();
 
-    platform::backends::sdl::SdlPictureCodec pictures;
-    platform::backends::sdl::SdlFonts fonts(fontFile);
+    platform::sdl::SdlPictureCodec pictures;
+    platform::sdl::SdlFonts fonts(fontFile);
     platform::render::Renderer renderer(runtime, pictures, fonts);
     platform::render::FrameLoop loop(runtime, *backend, renderer, pictures);
     driver::Driver d(runtime, std::cout, [&] {
         if (!loop.step()) d.stop("the window was closed");
     });
     driver::addCoreCommands(d);
+    driver::addServicesCommands(d);
+    driver::addStorageCommands(d);
     driver::addScreenshotCommand(d, [&](const std::string& file) { return loop.screenshot(file); });
     if (script.empty()) {
         // Without a script the player plays, in the window, until closing it.

@@ -65,5 +65,7 @@ private:
 
 // frames, wait, settle, tap, tap-anyway, tapxy, expect …, pause, resume, dump.
 void addCoreCommands(Driver& d);
+// expect key, expect pref, set key, set pref, set pref-int, print key, print pref.
+void addStorageCommands(Driver& d);
 
 }  // namespace driver

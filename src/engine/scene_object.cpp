@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/pictures.hpp"
 #include "platform/runtime.hpp"
 
 namespace com::velkor::adv {
@@ -147,12 +148,7 @@ platform::Routine SceneObject::フェードアウト(platform::Observer<int> obs
 
 // ---- pictures ------------------------------------------------------------------------
 
-void SceneObject::set画像(const std::string& path) {
-    // A path with no image file still names the picture; its placeholder is drawn.
-    auto sprite = platform::Runtime::current().resources().sprite(path).value_or(platform::Sprite{path});
-    sprite.pivot = {0, 0};
-    set画像(sprite);
-}
+void SceneObject::set画像(const std::string& path) { set画像(wholePicture(path)); }
 
 void SceneObject::set画像(const platform::Sprite& sprite) { image().sprite = sprite; }
 

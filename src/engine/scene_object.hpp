@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/component.hpp"
@@ -65,11 +66,17 @@ public:
         bind([this, handler, params...] { handler(*this, params...); });
     }
     // Binds a tap that starts a routine on this object, a new one every tap.
-    // The routine keeps its maker alive, so a capturing lambda may be one.
+    // Each routine keeps its maker and its own copies of the arguments
+    // alive, so capturing lambdas and reference parameters are safe even
+    // when the spot is bound anew while the routine runs.
     template <class F, class... P>
     void onClickCoroutine(F routine, P... params) {
         auto maker = std::make_shared<F>(std::move(routine));
-        bind([this, maker, params...] { startRoutine(platform::keepAlive(maker, (*maker)(*this, params...))); });
+        bind([this, maker, params...] {
+            auto args = std::make_shared<std::tuple<P...>>(params...);
+            auto r = std::apply([&](auto&... a) { return (*maker)(*this, a...); }, *args);
+            startRoutine(platform::keepAlive(std::make_pair(maker, args), std::move(r)));
+        });
     }
     const TapAction& getOnClick() const { return onclickproc; }
 

@@ -11,6 +11,7 @@ namespace platform {
 Element::~Element() {
     // Children go first, then this element's components.
     children_.clear();
+    behaviours_.clear();
     components_.clear();
 }
 
@@ -63,9 +64,9 @@ bool Element::isInside(const Element& other) const {
 
 void Element::attach(std::unique_ptr<Component> c) {
     c->element_ = this;
-    Component* raw = c.get();
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (b) behaviours_.push_back(b);
     components_.push_back(std::move(c));
-    auto* b = dynamic_cast<Behaviour*>(raw);
     Scene* s = scene();
     if (b && s && s->loaded() && activeInHierarchy()) Runtime::current().wake(*b);
 }
@@ -75,7 +76,16 @@ std::unique_ptr<Component> Element::remove(Component& c) {
     if (it == components_.end()) return nullptr;
     auto out = std::move(*it);
     components_.erase(it);
+    std::erase(behaviours_, dynamic_cast<Behaviour*>(out.get()));
     return out;
+}
+
+Element* Element::findActive(std::string_view name) {
+    if (!active_) return nullptr;
+    if (name_ == name) return this;
+    for (auto& child : children_)
+        if (Element* found = child->findActive(name)) return found;
+    return nullptr;
 }
 
 void Element::visit(const std::function<void(Element&)>& fn, bool activeOnly) {

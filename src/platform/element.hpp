@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     bool isInside(const Element& other) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The script components among them, in the same order.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
     template <class T>
     T* get() const {
@@ -70,6 +73,17 @@ public:
     // Visits this element and its descendants depth-first, this one first;
     // with `activeOnly`, inactive descendants (and what lies under them) are skipped.
     void visit(const std::function<void(Element&)>& fn, bool activeOnly = false);
+    // The same walk without the cost of a std::function (hot paths).
+    template <class Fn>
+    void forEach(Fn&& fn, bool activeOnly) {
+        fn(*this);
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            Element& child = *children_[i];
+            if (!activeOnly || child.active_) child.forEach(fn, activeOnly);
+        }
+    }
+    // The first active element of that name in this subtree (this one included).
+    Element* findActive(std::string_view name);
     template <class T>
     std::vector<T*> componentsInSubtree(bool activeOnly = true) {
         std::vector<T*> out;
@@ -98,6 +112,7 @@ private:
     Scene* scene_{nullptr};  // roots only; children ask their root
     std::vector<std::unique_ptr<Element>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
 };
 
 }  // namespace platform

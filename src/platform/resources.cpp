@@ -31,6 +31,13 @@ std::optional<std::string> Resources::text(std::string_view path) const {
     return std::nullopt;
 }
 
+std::optional<fs::path> Resources::soundFile(std::string_view name) const {
+    const std::string path = "sounds/" + std::string(name);
+    for (std::string_view ext : {".wav", ".ogg", ".mp3"})
+        if (auto file = inside(path, ext)) return file;
+    return std::nullopt;
+}
+
 std::optional<fs::path> Resources::imageFile(std::string_view path) const { return inside(path, ".png"); }
 
 std::optional<Sprite> Resources::sprite(std::string_view path) const {

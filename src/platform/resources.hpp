@@ -1,6 +1,7 @@
 #pragma once
 // Packaged resources under the content folder, named by path without
-// extension: text assets ("Xml/advdata") and pictures ("Images/Stage/...").
+// extension: text assets ("Xml/advdata"), pictures ("Images/Stage/...")
+// and sounds ("sounds/ok").
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     // no file exists (a generated placeholder stands in when it is drawn).
     std::optional<Sprite> sprite(std::string_view path) const;
     std::optional<std::filesystem::path> imageFile(std::string_view path) const;
+    // The file of a sound by its name, under sounds/ (.wav, .ogg, .mp3).
+    std::optional<std::filesystem::path> soundFile(std::string_view name) const;
 
 private:
     // A packaged path must stay inside the content folder.

@@ -35,8 +35,14 @@ Runtime& Runtime::current() {
 
 bool Runtime::exists() { return g_runtime != nullptr; }
 
+Preferences& Runtime::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<Preferences>(dataDir_.empty() ? dataDir_ : dataDir_ / "prefs.sqlite3");
+    return *prefs_;
+}
+
 void Runtime::runFrame() {
     scenes_.completePending();  // loads asked for between frames
+    http_.beforeFrame(clock_.mode());
     clock_.beginFrame();
     startPending();
     input_.process(scenes_, screen_);
@@ -48,11 +54,10 @@ void Runtime::runFrame() {
 }
 
 void Runtime::wake(Element& subtree) {
-    subtree.visit(
+    subtree.forEach(
         [&](Element& e) {
             // Index loop: awake() may add components.
-            for (std::size_t i = 0; i < e.components().size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(e.components()[i].get())) wake(*b);
+            for (std::size_t i = 0; i < e.behaviours().size(); ++i) wake(*e.behaviours()[i]);
         },
         true);
 }
@@ -82,12 +87,10 @@ void Runtime::startPending() {
 void Runtime::updateAll() {
     frameScratch_.clear();
     for (Scene* s : scenes_.all())
-        s->visit(
-            [&](Element& e) {
-                for (auto& c : e.components())
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started_ && b->enabled()) frameScratch_.push_back(b);
-            },
-            true);
+        s->forEachActive([&](Element& e) {
+            for (Behaviour* b : e.behaviours())
+                if (b->started_ && b->enabled()) frameScratch_.push_back(b);
+        });
     // Destruction waits for the safe point, so every pointer stays valid
     // here; what is queued for destruction no longer updates.
     auto queued = [](const Element& e) {
@@ -102,12 +105,10 @@ void Runtime::updateAll() {
 void Runtime::applicationPause(bool paused) {
     std::vector<Ref<Behaviour>> targets;
     for (Scene* s : scenes_.all())
-        s->visit(
-            [&](Element& e) {
-                for (auto& c : e.components())
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) targets.emplace_back(b);
-            },
-            true);
+        s->forEachActive([&](Element& e) {
+            for (Behaviour* b : e.behaviours())
+                if (b->awoken_) targets.emplace_back(b);
+        });
     for (auto& ref : targets)
         if (Behaviour* b = ref.get()) b->onApplicationPause(paused);
 }
@@ -138,16 +139,17 @@ void Runtime::destroyQueued() {
 }
 
 void Runtime::stopRoutinesUnder(Element& subtree) {
-    subtree.visit([&](Element& e) {
-        for (auto& c : e.components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.stopOwnedBy(b);
-    });
+    subtree.forEach(
+        [&](Element& e) {
+            for (Behaviour* b : e.behaviours()) scheduler_.stopOwnedBy(b);
+        },
+        false);
 }
 
 void Runtime::notifyDestroy(Element& subtree) {
     for (auto& child : subtree.children()) notifyDestroy(*child);
-    for (auto& c : subtree.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !b->destroyed_) {
+    for (Behaviour* b : subtree.behaviours())
+        if (b->awoken_ && !b->destroyed_) {
             b->destroyed_ = true;
             b->onDestroy();
         }

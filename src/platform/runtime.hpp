@@ -2,6 +2,9 @@
 // The runtime: the frame loop and everything it drives.
 //
 // One frame, in this order:
+//   0. the network: transfers progress; with the virtual clock the frame
+//      first waits until every request in flight has finished or timed
+//      out, so the clock never runs ahead of the network;
 //   1. the frame clock advances;
 //   2. start() of components woken since the last frame;
 //   3. input: queued presses and releases, and the clicks they make;
@@ -20,9 +23,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio.hpp"
 #include "platform/component_kinds.hpp"
 #include "platform/frame_clock.hpp"
+#include "platform/handoff.hpp"
+#include "platform/http.hpp"
 #include "platform/input.hpp"
+#include "platform/prefs/preferences.hpp"
 #include "platform/resources.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/scheduler.hpp"
@@ -58,7 +65,14 @@ public:
     FrameClock& clock() { return clock_; }
     Input& input() { return input_; }
     Resources& resources() { return resources_; }
+    // The platform services; their backends are installed by the program.
+    Http& http() { return http_; }
+    Audio& audio() { return audio_; }
+    SystemHandoff& handoff() { return handoff_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The preferences store, opened in the data folder on first use (kept in
+    // memory only when the runtime has no data folder).
+    Preferences& prefs();
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
 
@@ -84,8 +98,12 @@ private:
     Scheduler scheduler_;
     ComponentKinds kinds_;
     Resources resources_;
+    Http http_;
+    Audio audio_{resources_};
+    SystemHandoff handoff_;
     Screen screen_;
     std::filesystem::path dataDir_;
+    std::unique_ptr<Preferences> prefs_;
     Input input_;
     std::vector<Ref<Behaviour>> toStart_;
     std::vector<Element*> toDestroy_;
@@ -96,5 +114,6 @@ private:
 // Shorthands for game code.
 inline double time() { return Runtime::current().clock().time(); }
 inline void destroy(Element& e) { Runtime::current().destroy(e); }
+inline Preferences& prefs() { return Runtime::current().prefs(); }
 
 }  // namespace platform

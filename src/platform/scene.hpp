@@ -30,6 +30,12 @@ public:
 
     // Every element, depth-first in tree order.
     void visit(const std::function<void(Element&)>& fn, bool activeOnly = false);
+    // Every active element, without the cost of a std::function (hot paths).
+    template <class Fn>
+    void forEachActive(Fn&& fn) {
+        for (std::size_t i = 0; i < roots_.size(); ++i)
+            if (roots_[i]->activeSelf()) roots_[i]->forEach(fn, true);
+    }
 
 private:
     friend class SceneManager;

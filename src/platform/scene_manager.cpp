@@ -164,15 +164,9 @@ Scene* SceneManager::findLoaded(std::string_view name) const {
 }
 
 Element* SceneManager::find(std::string_view name) const {
-    Element* found = nullptr;
-    for (Scene* s : all()) {
-        s->visit(
-            [&](Element& e) {
-                if (!found && e.name() == name) found = &e;
-            },
-            true);
-        if (found) return found;
-    }
+    for (Scene* s : all())
+        for (auto& root : s->roots())
+            if (Element* found = root->findActive(name)) return found;
     return nullptr;
 }
 

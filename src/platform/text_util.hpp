@@ -15,5 +15,7 @@ std::vector<std::string> splitList(std::string_view s, char sep = ',');
 // Turns the two characters "\n" into a line break.
 std::string unescapeLineBreaks(std::string_view s);
 std::string_view trim(std::string_view s);
+// The shortest text that reads back as the same float ("100", "0.5").
+std::string shortest(float v);
 
 }  // namespace platform

@@ -17,7 +17,7 @@ TEST(ScreenshotCommand, WritesTheCurrentFrameOrSaysWhyNot) {
     testing_support::World w;
     ASSERT_TRUE(w.rt().scenes().load("drawing"));
     w.rt().completeLoads();
-    platform::backends::headless::HeadlessBackend headless;
+    platform::headless::HeadlessBackend headless;
     auto& pictures = testing_support::pictures();
     platform::render::Renderer renderer(w.rt(), pictures, testing_support::fonts());
     platform::render::FrameLoop loop(w.rt(), headless, renderer, pictures);

@@ -131,6 +131,20 @@ TEST_F(SceneObjects, CoroutineBindingsStartANewRoutineOnEveryTap) {
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(SceneObjects, ARoutinesArgumentsOutliveARebindingOfItsSpot) {
+    std::string heard;
+    o("other").onClickCoroutine(
+        [&](SceneObject&, const std::string& word) -> platform::Routine {
+            co_await platform::nextFrame();
+            heard = word;
+        },
+        std::string("最初の言葉、バッファより長い文字列"));
+    w.tap("other");
+    o("other").onClick([](SceneObject&) {});  // the binding holding the argument is gone
+    w.frames();
+    EXPECT_EQ(heard, "最初の言葉、バッファより長い文字列");
+}
+
 TEST_F(SceneObjects, BindingGivesAButtonToAnElementWithout) {
     EXPECT_EQ(w.element("other").get<platform::Button>(), nullptr);
     o("other").onClick([](SceneObject&) {});

@@ -21,12 +21,6 @@ element Root
 
 Host& addHost(World& w) { return w.element("host").add<Host>(); }
 
-Routine recordFrames(std::vector<std::uint64_t>& at, platform::Runtime& rt, std::function<Routine()> wait) {
-    at.push_back(rt.clock().frameCount());
-    co_await wait();
-    at.push_back(rt.clock().frameCount());
-}
-
 }  // namespace
 
 TEST(Routines, RunAtOnceUpToTheirFirstWait) {

@@ -10,13 +10,13 @@
 
 namespace testing_support {
 
-inline platform::backends::sdl::SdlPictureCodec& pictures() {
-    static platform::backends::sdl::SdlPictureCodec codec;
+inline platform::sdl::SdlPictureCodec& pictures() {
+    static platform::sdl::SdlPictureCodec codec;
     return codec;
 }
 
-inline platform::backends::sdl::SdlFonts& fonts() {
-    static platform::backends::sdl::SdlFonts f;
+inline platform::sdl::SdlFonts& fonts() {
+    static platform::sdl::SdlFonts f;
     return f;
 }
 

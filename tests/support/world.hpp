@@ -1,10 +1,11 @@
 #pragma once
 // A runtime over the fixture content, with the engine's components, for tests.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/components.hpp"
+#include "app/components.hpp"
 #include "engine/scene_object.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
@@ -14,10 +15,14 @@ namespace testing_support {
 
 class World {
 public:
-    explicit World(platform::Screen screen = {}) : runtime_(options(screen)) {
+    // Preferences live in memory unless a data folder is given; scenes and
+    // resources come from the test fixtures unless another folder is given.
+    explicit World(platform::Screen screen = {}, std::filesystem::path dataDir = {},
+                   std::filesystem::path contentDir = TRELM_TEST_FIXTURES)
+        : runtime_({std::move(contentDir), std::move(dataDir), screen, platform::FrameClock::Mode::virtual_time}) {
         platform::log::setEcho(false);
         platform::log::clear();
-        com::velkor::adv::registerComponents(runtime_.kinds());
+        com::velkor::registerAllComponents(runtime_.kinds());
         com::velkor::adv::SceneObject::キャッシュをする = false;
         com::velkor::adv::SceneObject::キャッシュリセット();
     }
@@ -66,9 +71,6 @@ public:
     }
 
 private:
-    static platform::Runtime::Options options(platform::Screen screen) {
-        return {TRELM_TEST_FIXTURES, "/tmp", screen, platform::FrameClock::Mode::virtual_time};
-    }
     platform::Runtime runtime_;
 };
 

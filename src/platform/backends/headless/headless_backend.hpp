@@ -4,7 +4,7 @@
 // frames follow each other without waiting.
 #include "platform/backend.hpp"
 
-namespace platform::backends::headless {
+namespace platform::headless {
 
 class HeadlessBackend : public Backend {
 public:
@@ -14,4 +14,4 @@ public:
     void waitUntil(std::chrono::steady_clock::time_point) override {}
 };
 
-}  // namespace platform::backends::headless
+}  // namespace platform::headless

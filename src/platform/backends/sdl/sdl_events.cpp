@@ -2,7 +2,7 @@
 
 #include "platform/runtime.hpp"
 
-namespace platform::backends::sdl {
+namespace platform::sdl {
 
 bool EventTranslator::handle(const SDL_Event& event, Runtime& runtime) {
     Input& input = runtime.input();
@@ -46,4 +46,4 @@ bool EventTranslator::handle(const SDL_Event& event, Runtime& runtime) {
     return true;
 }
 
-}  // namespace platform::backends::sdl
+}  // namespace platform::sdl

@@ -10,7 +10,7 @@ namespace platform {
 class Runtime;
 }
 
-namespace platform::backends::sdl {
+namespace platform::sdl {
 
 class EventTranslator {
 public:
@@ -22,4 +22,4 @@ private:
     bool paused_{false};
 };
 
-}  // namespace platform::backends::sdl
+}  // namespace platform::sdl

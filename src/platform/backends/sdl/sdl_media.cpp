@@ -10,7 +10,7 @@
 
 #include "platform/log.hpp"
 
-namespace platform::backends::sdl {
+namespace platform::sdl {
 namespace {
 
 struct SurfaceFree {
@@ -177,4 +177,4 @@ void SdlFonts::redrawCutUnderscores(TTF_Font* f, std::string_view line, render::
     }
 }
 
-}  // namespace platform::backends::sdl
+}  // namespace platform::sdl

@@ -10,7 +10,7 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-namespace platform::backends::sdl {
+namespace platform::sdl {
 
 class SdlPictureCodec : public render::PictureCodec {
 public:
@@ -53,4 +53,4 @@ private:
     std::map<int, TTF_Font*> faces_;  // by pixel size
 };
 
-}  // namespace platform::backends::sdl
+}  // namespace platform::sdl

@@ -11,7 +11,7 @@
 #include "platform/log.hpp"
 #include "platform/render/surface.hpp"
 
-namespace platform::backends::sdl {
+namespace platform::sdl {
 namespace {
 
 // The reference layout's aspect, as tall as the display leaves room for (window frame included).
@@ -65,8 +65,8 @@ SdlWindow::~SdlWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    // Only what the window started: sound may still be playing through SDL.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    SDL_Quit();
 }
 
 bool SdlWindow::pumpEvents(Runtime& runtime) {
@@ -97,4 +97,4 @@ void SdlWindow::present(const render::Surface& frame) {
 
 void SdlWindow::waitUntil(std::chrono::steady_clock::time_point due) { std::this_thread::sleep_until(due); }
 
-}  // namespace platform::backends::sdl
+}  // namespace platform::sdl

@@ -12,7 +12,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-namespace platform::backends::sdl {
+namespace platform::sdl {
 
 class EventTranslator;
 
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<EventTranslator> events_;
 };
 
-}  // namespace platform::backends::sdl
+}  // namespace platform::sdl

@@ -6,7 +6,7 @@
 #include "platform/graphics.hpp"
 #include "support/world.hpp"
 
-using platform::backends::sdl::EventTranslator;
+using platform::sdl::EventTranslator;
 using testing_support::World;
 
 namespace {

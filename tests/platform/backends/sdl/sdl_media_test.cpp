@@ -75,7 +75,7 @@ TEST(SdlFonts, AFontFileThatCannotBeOpenedIsReportedAndTheFoundFontServes) {
     platform::log::clear();
     const fs::path notAFont = scratch("not-a-font.ttf");
     std::ofstream(notAFont) << "hello";
-    platform::backends::sdl::SdlFonts fonts(notAFont.string());
+    platform::sdl::SdlFonts fonts(notAFont.string());
     EXPECT_TRUE(World::logged("cannot open the font " + notAFont.string()));
     EXPECT_TRUE(fonts.available());
     EXPECT_NE(fonts.file()->path, notAFont);

@@ -62,8 +62,8 @@ fs::path makeContent(platform::render::PictureCodec& codec) {
 }
 
 struct Bench {
-    platform::backends::sdl::SdlPictureCodec codec;
-    platform::backends::sdl::SdlFonts fonts;
+    platform::sdl::SdlPictureCodec codec;
+    platform::sdl::SdlFonts fonts;
     std::unique_ptr<platform::Runtime> runtime;
     Bench() {
         platform::log::setEcho(false);
@@ -79,11 +79,6 @@ struct Bench {
     }
 };
 
-Bench& bench() {
-    static Bench b;
-    return b;
-}
-
 void reportTextures(benchmark::State& state, const platform::render::Renderer& r) {
     state.counters["textures"] = static_cast<double>(r.stats().textures);
     state.counters["texture_MiB"] = static_cast<double>(r.stats().textureBytes) / (1 << 20);
@@ -92,21 +87,19 @@ void reportTextures(benchmark::State& state, const platform::render::Renderer& r
 // The steady state: every texture made on the first frame, reused after.
 // The argument is every graphic's alpha in percent: at 50 all pixels are
 // blended with the graphic's colour and none copied, as in a fade.
-void BM_Frame(benchmark::State& state) {
-    Bench& b = bench();
+void BM_RenderFrame(benchmark::State& state) {
+    Bench b;
     b.setAlpha(static_cast<float>(state.range(0)) / 100);
     platform::render::Renderer renderer(*b.runtime, b.codec, b.fonts);
     renderer.draw();
     for (auto _ : state) benchmark::DoNotOptimize(renderer.draw().pixels.data());
     reportTextures(state, renderer);
-    b.setAlpha(1);
 }
-BENCHMARK(BM_Frame)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // The first frame: decoding, scaling, painting placeholders and texts.
-void BM_FirstFrame(benchmark::State& state) {
-    Bench& b = bench();
-    b.setAlpha(1);
+void BM_RenderFirstFrame(benchmark::State& state) {
+    Bench b;
     for (auto _ : state) {
         platform::render::Renderer renderer(*b.runtime, b.codec, b.fonts);
         benchmark::DoNotOptimize(renderer.draw().pixels.data());
@@ -115,8 +108,6 @@ void BM_FirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,0 +1,85 @@
+#include "app/settings.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/crypto/crypt.hpp"
+#include "platform/log.hpp"
+#include "platform/text_util.hpp"
+
+namespace com::velkor {
+namespace {
+
+Settings& live() {
+    static Settings s;
+    return s;
+}
+
+}  // namespace
+
+bool Settings::set(std::string_view name, std::string_view value, std::string_view where) {
+    std::string* text = name == "server_url"           ? &serverUrl
+                        : name == "web_root"           ? &webRoot
+                        : name == "cipher_key"         ? &cipherKey
+                        : name == "cipher_iv"          ? &cipherIv
+                        : name == "shop_url"           ? &shopUrl
+                        : name == "developer_page_url" ? &developerPageUrl
+                        : name == "messaging_url"      ? &messagingUrl
+                        : name == "review_url"         ? &reviewUrl
+                                                       : nullptr;
+    if (text) {
+        *text = value;
+        return true;
+    }
+    if (name == "http_timeout_seconds") {
+        auto v = platform::parseInt(value);
+        if (!v || *v <= 0) {
+            platform::log::error(std::string(where) + ": http_timeout_seconds takes a whole number of seconds above 0");
+            return false;
+        }
+        httpTimeoutSeconds = *v;
+        return true;
+    }
+    platform::log::error(std::string(where) + ": unknown setting \"" + std::string(name) + "\"");
+    return false;
+}
+
+Settings Settings::parse(std::string_view text, std::string_view source) {
+    Settings s;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string where = std::string(source) + ":" + std::to_string(number);
+        std::string_view l = platform::trim(line);
+        if (l.empty() || l.front() == '#') continue;
+        const auto eq = l.find('=');
+        if (eq == std::string_view::npos) {
+            platform::log::error(where + ": a setting is written as name = value");
+            continue;
+        }
+        s.set(platform::trim(l.substr(0, eq)), platform::trim(l.substr(eq + 1)), where);
+    }
+    return s;
+}
+
+std::optional<Settings> Settings::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        platform::log::error("settings: cannot read " + file.string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+const Settings& Settings::current() { return live(); }
+
+void Settings::install(Settings s) {
+    live() = std::move(s);
+    adv::Crypt::useKey(live().cipherKey, live().cipherIv);
+}
+
+}  // namespace com::velkor

@@ -1,0 +1,55 @@
+#include "app/xml_loader.hpp"
+
+#include <exception>
+
+#include "engine/crypto/crypt.hpp"
+#include "platform/log.hpp"
+#include "platform/prefs/preferences.hpp"
+#include "platform/runtime.hpp"
+
+namespace com::velkor {
+
+platform::Routine XmlLoader::LoadingXml(std::string url, OnComplete onComplete, OnError onError) {
+    platform::log::info(url);
+    platform::HttpResponse response = co_await platform::Runtime::current().http().get(url);
+    if (!response.done) {
+        platform::log::info("cannt load confstring");
+        if (onError) onError();
+        co_return;
+    }
+    platform::log::info(url + response.body);
+    auto plain = adv::Crypt::Decrypt(response.body);
+    if (!plain.ok()) {
+        // A body that does not decipher fails like one that does not parse.
+        platform::log::info(url + response.body + std::string(adv::describeOutcome(plain.outcome)));
+        if (onError) onError();
+        co_await platform::nextFrame();
+        co_return;
+    }
+    platform::log::info(url + plain.text);
+    std::string failure;
+    std::string parseError = doc.parse(plain.text);
+    if (!parseError.empty()) {
+        failure = parseError;
+    } else {
+        読込済 = true;
+        try {
+            if (onComplete) onComplete(doc);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    if (!failure.empty()) {
+        platform::log::info(url + plain.text + failure);
+        if (onError) onError();
+    }
+    co_await platform::nextFrame();
+}
+
+void XmlLoader::saveVarsToPlayerPrefsFromXmlLoader(const platform::xml::Document& document) {
+    auto& prefs = platform::Runtime::current().prefs();
+    for (const auto& conf : document.elementsByTagName("conf")) prefs.setString(conf.attribute("name"), conf.attribute("value"));
+    prefs.save();
+}
+
+}  // namespace com::velkor

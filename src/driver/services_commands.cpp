@@ -1,0 +1,59 @@
+// Expectations on what the game asked of the platform's services: sounds
+// started and addresses handed to the system. Each looks at what happened
+// since the previous expectation of its kind (or since the start).
+#include "driver/services_commands.hpp"
+
+#include <memory>
+
+namespace driver {
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Cursors {
+    std::size_t sound{0};
+    std::size_t opened{0};
+};
+
+std::string quotedList(const std::vector<std::string>& items) {
+    if (items.empty()) return "none";
+    std::string out;
+    for (const auto& i : items) out += (out.empty() ? "\"" : ", \"") + i + "\"";
+    return out;
+}
+
+std::string expectSound(Driver& d, Cursors& c, const std::string& name) {
+    const auto& record = d.runtime().audio().record();
+    std::vector<std::string> started;
+    bool found = false;
+    for (std::size_t i = c.sound; i < record.size(); ++i) {
+        if (!record[i].started()) continue;
+        started.push_back(record[i].name);
+        found = found || record[i].name == name;
+    }
+    c.sound = record.size();
+    if (found) return {};
+    return "no sound \"" + name + "\" started since the previous expect sound (started: " + quotedList(started) + ")";
+}
+
+std::string expectOpened(Driver& d, Cursors& c, const std::string& text) {
+    const auto& opened = d.runtime().handoff().opened();
+    std::vector<std::string> since(opened.begin() + static_cast<std::ptrdiff_t>(c.opened), opened.end());
+    c.opened = opened.size();
+    for (const auto& address : since)
+        if (address.find(text) != std::string::npos) return {};
+    return "no address containing \"" + text + "\" handed to the system since the previous expect opened (handed: " +
+           quotedList(since) + ")";
+}
+
+}  // namespace
+
+void addServicesCommands(Driver& d) {
+    auto cursors = std::make_shared<Cursors>();
+    d.add({"expect sound", "expect sound NAME", 1, 1,
+           [cursors](Driver& d, const Args& a) { return expectSound(d, *cursors, a[0]); }});
+    d.add({"expect opened", "expect opened TEXT", 1, 1,
+           [cursors](Driver& d, const Args& a) { return expectOpened(d, *cursors, a[0]); }});
+}
+
+}  // namespace driver

@@ -1,0 +1,89 @@
+// The driver's commands on the state store and the preferences store:
+// expect, set and print one entry. With no state store awake they read and
+// write its slot-0 save directly.
+#include <optional>
+#include <ostream>
+
+#include "driver/driver.hpp"
+#include "engine/game_stat.hpp"
+#include "platform/text_util.hpp"
+
+namespace driver {
+namespace {
+
+using Args = std::vector<std::string>;
+using com::velkor::adv::GameStat;
+using com::velkor::adv::OrderedStringMap;
+
+// "-" stands for an absent entry.
+constexpr std::string_view absent = "-";
+
+std::string shown(const std::optional<std::string>& v) { return v ? "\"" + *v + "\"" : "absent"; }
+
+std::optional<std::string> stateEntry(const std::string& key) {
+    if (GameStat::instance) {
+        const std::string* v = GameStat::instance->状態リスト.find(key);
+        return v ? std::optional(*v) : std::nullopt;
+    }
+    auto map = GameStat::Load(GameStat::saveKey(0));
+    const std::string* v = map ? map->find(key) : nullptr;
+    return v ? std::optional(*v) : std::nullopt;
+}
+
+std::optional<std::string> prefEntry(Driver& d, const std::string& key) { return d.runtime().prefs().text(key); }
+
+std::string expect(const std::string& what, const std::string& key, const std::string& want, std::optional<std::string> got) {
+    const bool holds = want == absent ? !got : got && *got == want;
+    if (holds) return {};
+    return what + " \"" + key + "\" is " + shown(got) + ", not " + (want == absent ? "absent" : "\"" + want + "\"");
+}
+
+std::string setKey(Driver&, const Args& a) {
+    if (GameStat::instance) {
+        GameStat::set値(a[0], a[1]);
+        return {};
+    }
+    const std::string save = GameStat::saveKey(0);
+    auto map = GameStat::Load(save).value_or(OrderedStringMap{});
+    map.set(a[0], a[1]);
+    if (GameStat::Save(save, map) != "true") return "the state store's save could not be written";
+    return {};
+}
+
+std::string setPref(Driver& d, const Args& a) {
+    auto& prefs = d.runtime().prefs();
+    if (prefs.setString(a[0], a[1]) == platform::PrefsWrite::refused || prefs.save() == platform::PrefsWrite::refused)
+        return "the preference \"" + a[0] + "\" could not be written";
+    return {};
+}
+
+std::string setPrefInt(Driver& d, const Args& a) {
+    auto n = platform::parseInt(a[1]);
+    if (!n) return "set pref-int takes a whole number, got \"" + a[1] + "\"";
+    auto& prefs = d.runtime().prefs();
+    if (prefs.setInt(a[0], *n) == platform::PrefsWrite::refused || prefs.save() == platform::PrefsWrite::refused)
+        return "the preference \"" + a[0] + "\" could not be written";
+    return {};
+}
+
+std::string print(Driver& d, const std::string& key, const std::optional<std::string>& v) {
+    d.out() << key << "\t" << (v ? *v : std::string(absent)) << "\n";
+    return {};
+}
+
+}  // namespace
+
+void addStorageCommands(Driver& d) {
+    d.add({"expect key", "expect key KEY VALUE", 2, 2,
+           [](Driver&, const Args& a) { return expect("state key", a[0], a[1], stateEntry(a[0])); }});
+    d.add({"expect pref", "expect pref KEY VALUE", 2, 2,
+           [](Driver& d, const Args& a) { return expect("preference", a[0], a[1], prefEntry(d, a[0])); }});
+    d.add({"set key", "set key KEY VALUE", 2, 2, setKey});
+    d.add({"set pref", "set pref KEY VALUE", 2, 2, setPref});
+    d.add({"set pref-int", "set pref-int KEY N", 2, 2, setPrefInt});
+    d.add({"print key", "print key KEY", 1, 1, [](Driver& d, const Args& a) { return print(d, a[0], stateEntry(a[0])); }});
+    d.add({"print pref", "print pref KEY", 1, 1,
+           [](Driver& d, const Args& a) { return print(d, a[0], prefEntry(d, a[0])); }});
+}
+
+}  // namespace driver

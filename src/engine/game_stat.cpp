@@ -1,0 +1,114 @@
+#include "engine/game_stat.hpp"
+
+#include "engine/storage/save_codec.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+
+namespace com::velkor::adv {
+
+std::string GameStat::saveKey(int slot) { return "velkordata_" + std::to_string(slot); }
+
+GameStat* GameStat::live() {
+    if (!instance) platform::log::error("GameStat: no state store is awake");
+    return instance;
+}
+
+void GameStat::awake() {
+    instance = this;
+    setスロット(platform::prefs().getInt("指定スロット", 0));
+    load();
+}
+
+void GameStat::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameStat::setスロット(int i) {
+    if (auto* s = live()) s->スロット番号 = i;
+}
+
+int GameStat::getスロット番号() {
+    auto* s = live();
+    return s ? s->スロット番号 : 0;
+}
+
+std::string GameStat::Save(const std::string& prefKey, const OrderedStringMap& map) {
+    if (platform::prefs().setString(prefKey, encodeSave(map)) == platform::PrefsWrite::refused) {
+        platform::log::error("セーブで例外発生");
+        return "false";
+    }
+    return "true";
+}
+
+std::optional<OrderedStringMap> GameStat::Load(const std::string& prefKey) {
+    auto& prefs = platform::prefs();
+    if (!prefs.hasKey(prefKey)) return std::nullopt;
+    auto decoded = decodeSave(prefs.getString(prefKey));
+    if (!decoded.ok()) {
+        platform::log::error("GameStat: the save \"" + prefKey + "\" cannot be read: " + decoded.error);
+        return std::nullopt;
+    }
+    return std::move(decoded.map);
+}
+
+void GameStat::load() {
+    auto* s = live();
+    if (!s) return;
+    auto map = Load(saveKey(s->スロット番号));
+    if (!map) {
+        platform::log::info("読み込みできませんでした");
+        map.emplace();
+    }
+    s->状態リスト = std::move(*map);
+}
+
+void GameStat::save() {
+    auto* s = live();
+    if (!s) return;
+    Save(saveKey(s->スロット番号), s->状態リスト);
+    platform::prefs().save();
+}
+
+void GameStat::allclear() {
+    auto* s = live();
+    if (!s) return;
+    s->状態リスト.clear();
+    save();
+}
+
+void GameStat::set状態(const std::string& key, bool b) { set値(key, b ? "true" : "false"); }
+
+void GameStat::set状態(const std::string& key, int b) { set状態(key, b < 1); }
+
+void GameStat::set値(const std::string& key, const std::string& value) {
+    auto* s = live();
+    if (!s) return;
+    s->状態リスト.set(key, value);
+    save();
+}
+
+void GameStat::delete状態(const std::string& key) {
+    auto* s = live();
+    if (s && s->状態リスト.erase(key)) save();
+}
+
+bool GameStat::get状態(const std::string& key, bool b) {
+    auto* s = live();
+    const std::string* v = s ? s->状態リスト.find(key) : nullptr;
+    return v ? *v == "true" : b;
+}
+
+std::string GameStat::get値(const std::string& key, const std::string& value) {
+    auto* s = live();
+    const std::string* v = s ? s->状態リスト.find(key) : nullptr;
+    return v ? *v : value;
+}
+
+std::string GameStat::ToString() {
+    std::string out;
+    if (auto* s = live())
+        for (const auto& [k, v] : s->状態リスト) out += k + "[" + v + "]\n";
+    return out;
+}
+
+}  // namespace com::velkor::adv

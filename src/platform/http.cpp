@@ -1,0 +1,48 @@
+#include "platform/http.hpp"
+
+#include "platform/log.hpp"
+#include "platform/scheduler.hpp"
+
+namespace platform {
+
+void HttpGet::await_suspend(std::coroutine_handle<>) const {
+    Scheduler::current().setWait(Scheduler::PredicateWait{[state = state_] { return state->finished; }});
+}
+
+Http::Http() = default;
+Http::~Http() = default;
+
+void Http::setTransport(std::unique_ptr<HttpTransport> transport) { transport_ = std::move(transport); }
+
+void Http::setTimeout(double seconds) {
+    if (!(seconds > 0)) {
+        log::error("the HTTP time-out must be a positive number of seconds; it stays " + std::to_string(timeout_));
+        return;
+    }
+    timeout_ = seconds;
+}
+
+HttpGet Http::get(const std::string& url) {
+    auto state = std::make_shared<HttpGet::State>();
+    auto finish = [state, url](HttpResponse r) {
+        if (!r.done) log::info("HTTP GET " + url + " failed: " + r.error);
+        state->response = std::move(r);
+        state->finished = true;
+    };
+    if (!transport_) finish({false, 0, {}, "this run has no network"});
+    else transport_->start(url, timeout_, std::move(finish));
+    return HttpGet(state);
+}
+
+void Http::beforeFrame(FrameClock::Mode clock) {
+    if (!transport_) return;
+    if (clock == FrameClock::Mode::real_time) {
+        transport_->pump(0);
+        return;
+    }
+    // Each request ends by its own time-out at the latest, so this ends too.
+    transport_->pump(0);
+    while (transport_->inFlight() > 0) transport_->pump(1.0);
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+// HTTP GET for game code, awaited by a routine:
+//
+//   platform::Routine fetch() {
+//       platform::HttpResponse r = co_await platform::Runtime::current().http().get(url);
+//       if (!r.done) { /* no answer: r.error says why */ }
+//   }
+//
+// A request is done when a server answered (whatever its status) and
+// failed when none did: no connection, a broken answer, or no answer within
+// the time-out. Failures are values, never exceptions.
+//
+// Transfers progress between frames (see runtime.hpp). With the virtual
+// clock a frame first waits for every request in flight to finish or time
+// out, so a script against a real server sees the same frames every time.
+// A routine awaiting a request resumes on a later frame than the one it
+// asked on, whatever the clock; only a run without a network fails it at
+// once.
+#include <coroutine>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/frame_clock.hpp"
+
+namespace platform {
+
+struct HttpResponse {
+    bool done{false};
+    int status{0};  // the HTTP status when done, 0 when failed
+    std::string body;
+    std::string error;  // why it failed; empty when done
+};
+
+// What carries requests: a network library in a backend.
+class HttpTransport {
+public:
+    using Finished = std::function<void(HttpResponse)>;
+    virtual ~HttpTransport() = default;
+    // Starts a GET; `finished` is called once, from a later pump().
+    virtual void start(const std::string& url, double timeoutSeconds, Finished finished) = 0;
+    // Lets transfers progress, waiting up to `maxWaitSeconds` for activity
+    // (0: not at all), and reports the ones that ended.
+    virtual void pump(double maxWaitSeconds) = 0;
+    virtual std::size_t inFlight() const = 0;
+};
+
+// The awaitable of one request.
+class HttpGet {
+public:
+    struct State {
+        bool finished{false};
+        HttpResponse response;
+    };
+    explicit HttpGet(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    bool finished() const { return state_->finished; }
+    const HttpResponse& response() const { return state_->response; }
+
+    bool await_ready() const noexcept { return state_->finished; }
+    void await_suspend(std::coroutine_handle<>) const;
+    HttpResponse await_resume() const { return state_->response; }
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+class Http {
+public:
+    static constexpr double defaultTimeoutSeconds = 30;
+
+    Http();
+    ~Http();
+
+    // Without a transport every request fails at once.
+    void setTransport(std::unique_ptr<HttpTransport> transport);
+    // The time-out of requests started from now on.
+    void setTimeout(double seconds);
+    double timeout() const { return timeout_; }
+
+    HttpGet get(const std::string& url);
+    std::size_t inFlight() const { return transport_ ? transport_->inFlight() : 0; }
+
+    // The frame's network step, before the clock advances.
+    void beforeFrame(FrameClock::Mode clock);
+
+private:
+    std::unique_ptr<HttpTransport> transport_;
+    double timeout_{defaultTimeoutSeconds};
+};
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// The preferences store: strings and integers by key, kept in one SQLite
+// database in the data folder. Every write is one committed transaction
+// with synchronous writes, so a write that answers `stored` survives a
+// crash or a power cut, and a write the disk cannot take (full, read-only)
+// answers `refused` at once. Either way the value is kept in memory and
+// read back from there; `save()` retries what was refused.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace platform {
+
+enum class PrefsWrite { stored, refused };
+
+class Preferences {
+public:
+    // An empty path keeps everything in memory: nothing outlives the process.
+    explicit Preferences(std::filesystem::path file);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    bool hasKey(std::string_view key) const;
+    // The stored value when it is of that kind, otherwise the default.
+    std::string getString(std::string_view key, std::string_view def = "") const;
+    int getInt(std::string_view key, int def = 0) const;
+    // The value as text, of either kind; none when absent.
+    std::optional<std::string> text(std::string_view key) const;
+
+    PrefsWrite setString(std::string_view key, std::string_view value);
+    PrefsWrite setInt(std::string_view key, int value);
+    // Removing an absent key stores nothing and answers `stored`.
+    PrefsWrite deleteKey(std::string_view key);
+    // Writes whatever an earlier write could not; `stored` when nothing is left.
+    PrefsWrite save();
+
+    const std::filesystem::path& file() const { return file_; }
+    // False when no database could be opened: every write is refused.
+    bool hasDatabase() const { return db_ != nullptr; }
+
+private:
+    using Value = std::variant<std::string, int>;
+
+    void open();
+    bool tryOpen(std::string& why, bool& damaged);
+    void moveAside();
+    void closeDatabase();
+    bool persist(const std::string& key, std::string& why);
+    PrefsWrite write(std::string key);
+
+    std::filesystem::path file_;
+    sqlite3* db_{nullptr};
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> unsaved_;  // keys whose last write was refused
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+// The in-app web view stand-in. It holds the page's address, where it sits
+// (margins from the screen's edges, in pixels) and whether it is shown; a
+// window draws it as a framed panel showing that address. Messages the
+// page's script posts reach the game through `onMessage`.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class WebView {
+public:
+    WebView();
+    ~WebView();
+    WebView(const WebView&) = delete;
+    WebView& operator=(const WebView&) = delete;
+
+    struct Margins {
+        int left{0};
+        int top{0};
+        int right{0};
+        int bottom{0};
+    };
+
+    void load(std::string url) { url_ = std::move(url); }
+    void setMargins(Margins m) { margins_ = m; }
+    void setVisible(bool v) { visible_ = v; }
+    // The page posts a message to the game.
+    void post(const std::string& message) const {
+        if (onMessage) onMessage(message);
+    }
+
+    const std::string& url() const { return url_; }
+    Margins margins() const { return margins_; }
+    bool visible() const { return visible_; }
+
+    std::function<void(const std::string&)> onMessage;
+
+    // Every web view that exists, oldest first (drawn in that order).
+    static const std::vector<WebView*>& all();
+
+private:
+    std::string url_;
+    Margins margins_;
+    bool visible_{false};
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "app/settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/crypto/crypt.hpp"
+#include "platform/log.hpp"
+#include "support/log_capture.hpp"
+
+namespace {
+
+using test_support::loggedError;
+using com::velkor::Settings;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_support::quietLog();
+    }
+};
+
+TEST_F(SettingsTest, TheShippedFileHoldsEverySettingAndAUsableKey) {
+    auto s = Settings::load(std::filesystem::path(TRELM_CONTENT_DIR) / "settings.ini");
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(loggedError("")) << platform::log::lines().front().text;
+    for (const std::string* v : {&s->serverUrl, &s->webRoot, &s->shopUrl, &s->developerPageUrl, &s->messagingUrl, &s->reviewUrl})
+        EXPECT_FALSE(v->empty());
+    EXPECT_TRUE(s->serverUrl.ends_with("/trelm/"));
+    EXPECT_EQ(s->cipherKey.size(), 32u);
+    EXPECT_EQ(s->cipherIv.size(), 32u);
+    Settings::install(*s);
+    EXPECT_TRUE(com::velkor::adv::Crypt::keySet());
+    EXPECT_EQ(Settings::current().serverUrl, s->serverUrl);
+    com::velkor::adv::Crypt::useKey("", "");
+}
+
+TEST_F(SettingsTest, ReadsNameValueLinesAndReportsBadOnesWithoutTheirValues) {
+    auto s = Settings::parse(
+        "# comment\n"
+        "server_url = http://example.test/trelm/\n"
+        "  web_root=http://example.test/  \n"
+        "cipher_key = key with = and # inside\n"
+        "nonsense line\n"
+        "colour = blue\n"
+        "http_timeout_seconds = soon\n"
+        "\n",
+        "test.ini");
+    EXPECT_EQ(s.serverUrl, "http://example.test/trelm/");
+    EXPECT_EQ(s.webRoot, "http://example.test/");
+    EXPECT_EQ(s.cipherKey, "key with = and # inside");
+    EXPECT_EQ(s.httpTimeoutSeconds, 30);
+    EXPECT_TRUE(loggedError("test.ini:5: a setting is written as name = value"));
+    EXPECT_TRUE(loggedError("test.ini:6: unknown setting \"colour\""));
+    EXPECT_TRUE(loggedError("test.ini:7: http_timeout_seconds"));
+    for (const auto& l : platform::log::lines()) EXPECT_EQ(l.text.find("inside"), std::string::npos) << l.text;
+    EXPECT_FALSE(Settings::load("/nonexistent/settings.ini"));
+    EXPECT_TRUE(loggedError("cannot read /nonexistent/settings.ini"));
+}
+
+}  // namespace
