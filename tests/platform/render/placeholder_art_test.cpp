@@ -67,7 +67,8 @@ TEST(PlaceholderLook, NamesGetStableDistinctLightColours) {
     for (const char* a : names) {
         auto c = colourFromName(a);
         EXPECT_GT((c.r * 299 + c.g * 587 + c.b * 114) / 1000, 140) << a << " is light enough for dark captions";
-        for (const char* b : names)
+        for (const char* b : names) {
             if (a != b) EXPECT_NE(colourFromName(a), colourFromName(b)) << a << " / " << b;
+        }
     }
 }
