@@ -31,7 +31,7 @@ std::string waitSeconds(Driver& d, const Args& a) {
     if (!s || *s < 0) return "wait takes seconds, got \"" + a[0] + "\"";
     auto& clock = d.runtime().clock();
     const double until = clock.time() + *s;
-    while (clock.time() + platform::FrameClock::epsilon < until) d.frame();
+    while (!d.stopped() && clock.time() + platform::FrameClock::epsilon < until) d.frame();
     return {};
 }
 
@@ -44,7 +44,7 @@ std::string settle(Driver& d, const Args& a) {
     }
     auto& clock = d.runtime().clock();
     const double until = clock.time() + limit;
-    while (d.runtime().routines().alive() > 0) {
+    while (!d.stopped() && d.runtime().routines().alive() > 0) {
         if (clock.time() + platform::FrameClock::epsilon >= until)
             return std::to_string(d.runtime().routines().alive()) + " routines still alive after " +
                    (a.empty() ? std::string("60") : a[0]) + " seconds";
