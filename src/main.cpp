@@ -24,6 +24,7 @@
 #include "platform/http.hpp"
 #include "platform/log.hpp"
 #include "platform/render/frame_loop.hpp"
+#include "platform/render/screen_capture.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
 
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<platform::Backend> backend;
     if (headless) {
-        backend = std::make_unique<platform::headless::HeadlessBackend>();
+        backend = std::make_unique<platform::headless::HeadlessBackend>(realTime);
     } else {
         auto window = platform::sdl::SdlWindow::open(screenOption->count() ? std::optional(screen) : std::nullopt);
         if (!window) return 1;
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     platform::sdl::SdlFonts fonts(fontFile);
     platform::render::Renderer renderer(runtime, pictures, fonts);
     platform::render::FrameLoop loop(runtime, *backend, renderer, pictures);
+    platform::render::ScreenCapture capture(renderer, pictures);
     driver::Driver d(runtime, std::cout, [&] {
         if (!loop.step()) d.stop("the window was closed");
     });

@@ -16,8 +16,11 @@ public:
     virtual ~PictureCodec() = default;
     // The picture in a PNG file; none with `error` set when it cannot be read.
     virtual std::optional<Surface> decode(const std::filesystem::path& file, std::string& error) = 0;
-    // Writes the surface as a PNG file; false with `error` set on failure.
-    virtual bool writePng(const Surface& surface, const std::filesystem::path& file, std::string& error) = 0;
+    enum class Channels { rgba, rgb };
+    // Writes the surface as a PNG file (RGB drops the alpha); false with
+    // `error` set on failure.
+    virtual bool writePng(const Surface& surface, const std::filesystem::path& file, std::string& error,
+                          Channels channels = Channels::rgba) = 0;
 };
 
 class FontRasterizer {

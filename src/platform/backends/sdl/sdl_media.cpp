@@ -46,7 +46,8 @@ std::optional<render::Surface> SdlPictureCodec::decode(const std::filesystem::pa
     return out;
 }
 
-bool SdlPictureCodec::writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error) {
+bool SdlPictureCodec::writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,
+                               Channels channels) {
     if (surface.width <= 0 || surface.height <= 0) {
         error = "there is no frame to write";
         return false;
@@ -57,6 +58,13 @@ bool SdlPictureCodec::writePng(const render::Surface& surface, const std::filesy
     if (!view) {
         error = SDL_GetError();
         return false;
+    }
+    if (channels == Channels::rgb) {
+        view.reset(SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0));
+        if (!view) {
+            error = SDL_GetError();
+            return false;
+        }
     }
     if (IMG_SavePNG(view.get(), file.c_str()) != 0) {
         error = IMG_GetError();

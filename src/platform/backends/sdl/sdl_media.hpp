@@ -20,7 +20,8 @@ public:
     SdlPictureCodec& operator=(const SdlPictureCodec&) = delete;
 
     std::optional<render::Surface> decode(const std::filesystem::path& file, std::string& error) override;
-    bool writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error) override;
+    bool writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,
+                  Channels channels = Channels::rgba) override;
 };
 
 class SdlFonts : public render::FontRasterizer {
