@@ -44,6 +44,8 @@ const Surface& Renderer::draw() {
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);
     }
+    drawParticles();
+    drawWebViews();
     cache_.endFrame();
     return frame_;
 }

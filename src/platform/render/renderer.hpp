@@ -41,6 +41,9 @@ public:
 private:
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
+    // Over every canvas: tap-effect particles, then the in-app web views.
+    void drawParticles();
+    void drawWebViews();
     // The picture's texture at that size; null when it has no readable file.
     const Texture* pictureTexture(const std::string& path, int width, int height);
 
