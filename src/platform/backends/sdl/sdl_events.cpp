@@ -32,10 +32,14 @@ bool EventTranslator::handle(const SDL_Event& event, Runtime& runtime) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (event.window.data1 > 0 && event.window.data2 > 0) runtime.setScreen({event.window.data1, event.window.data2});
                     break;
+                // Going to the background, as a phone does: minimised or
+                // out of focus; coming back: restored or focused again.
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (!paused_) runtime.applicationPause(paused_ = true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
                     if (paused_) runtime.applicationPause(paused_ = false);
                     break;
                 default: break;

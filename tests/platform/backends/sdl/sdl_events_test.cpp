@@ -100,6 +100,10 @@ TEST_F(WindowEvents, ResizingChangesTheScreenMinimisingPausesClosingQuits) {
     for (Uint8 e : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED})
         events.handle(window(e), w.rt());
     EXPECT_EQ(PauseRecorder::calls, (std::vector<bool>{true, false})) << "once each way";
+    // Minimised and focus lost together pause once; restored and focused resume once.
+    for (Uint8 e : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
+        events.handle(window(e), w.rt());
+    EXPECT_EQ(PauseRecorder::calls, (std::vector<bool>{true, false, true, false}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
