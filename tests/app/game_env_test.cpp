@@ -176,3 +176,26 @@ TEST(GameEnvSetup, WithoutAnEnvironmentLogsAndCallsNeither) {
     EXPECT_FALSE(any);
     EXPECT_TRUE(World::logged("GameEnvがシーンに存在しない状況でセットアップが行われました"));
 }
+
+TEST(Canvases, ACanvasLoadedBeforeTheEnvironmentGetsItsCameraOnTheNextTryAfterIt) {
+    World w;
+    w.load("element Canvas\n  canvas\n  GameCanvas 表示レイヤー順=4\n");
+    auto& canvas = *w.element("Canvas").get<platform::Canvas>();
+    EXPECT_EQ(canvas.sortingOrder, 4);
+    EXPECT_TRUE(World::logged("GameEnvが見つかりませんでした。5fps後に取得再試行します"));
+    w.frames(7);  // tries at frames 5 and 10
+    w.load(kEnvScene, "gameenv", platform::LoadMode::additive);
+    EXPECT_EQ(canvas.camera, nullptr);
+    w.frames(2);
+    EXPECT_EQ(canvas.camera, nullptr) << "the next try is 5 frames after the last";
+    w.frames(1);
+    EXPECT_EQ(canvas.camera, GameEnv::instance->Canvas表示用カメラ.get());
+    EXPECT_NE(canvas.camera, nullptr);
+}
+
+TEST(ScreenDensity, IsOneOnTheDesktopAndLoggedInTheDisplayMetricsForm) {
+    World w({1080, 1920});
+    EXPECT_EQ(GameEnv::get画面密度(), 1.0f);
+    EXPECT_TRUE(World::logged("android.util.DisplayMetrics\nDensity: 1\nDensityDPI: 160\nHeightPixels: 1920\nWidthPixels: 1080\n"
+                              "ScaledDensity: 1\nXDPI: 160\nYDPI: 160\n."));
+}
