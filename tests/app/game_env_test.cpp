@@ -2,14 +2,13 @@
 // device identifier and scene changes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "ad/ad.hpp"
 #include "app/game_env.hpp"
 #include "app/settings.hpp"
 #include "engine/crypto/crypt.hpp"
 #include "platform/element.hpp"
 #include "support/fake_http.hpp"
+#include "support/oracle.hpp"
 #include "support/temp_dir.hpp"
 #include "support/world.hpp"
 
@@ -19,13 +18,6 @@ using com::velkor::adv::SceneObject;
 using testing_support::World;
 
 namespace {
-
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(TRELM_TEST_FIXTURES) + "/cipher/" + name);
-    std::string s;
-    std::getline(in, s);
-    return s;
-}
 
 constexpr std::string_view kEnvScene = R"(
 element GameEnv
@@ -48,7 +40,7 @@ struct Env : ::testing::Test {
         auto s = com::velkor::Settings::current();
         s.serverUrl = "http://game.test/trelm/";
         com::velkor::Settings::install(s);
-        ASSERT_TRUE(Crypt::useKey(fixture("key"), fixture("iv")));
+        ASSERT_TRUE(Crypt::useKey(test_support::fixture("cipher/key"), test_support::fixture("cipher/iv")));
         w.rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
         w.load(kEnvScene, "gameenv");
     }
