@@ -93,7 +93,9 @@ TEST_F(Boot, TheResumeHandlerSkipsTheInterstitialRightAfterARewardedAdvert) {
         platform::log::clear();
         w.rt().applicationPause(false);
         EXPECT_TRUE(World::logged("GameEnv.instance.onアプリ再開")) << c.adenable << c.reward;
-        if (*c.logged) EXPECT_TRUE(World::logged(c.logged)) << c.logged;
+        if (*c.logged) {
+            EXPECT_TRUE(World::logged(c.logged)) << c.logged;
+        }
         EXPECT_FALSE(World::logged("インターステシャル") && std::string(c.adenable) == "off");
         EXPECT_EQ(prefs.getString("広告報酬発生"), c.rewardAfter);
     }
