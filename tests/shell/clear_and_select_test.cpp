@@ -96,7 +96,7 @@ expect sound ok
 expect log Scene 'st12' couldn't be loaded
 expect scene select2
 tap 透明_btn_slct_st_01
-expect log Scene 'st11' couldn't be loaded
+expect scene st11
 )"), "");
 }
 
