@@ -1,0 +1,81 @@
+// Stage 1's content: its scene holds every name its controller uses, and
+// every spot can be tapped; and the check itself catches the faults it is for.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../shell/shell_world.hpp"
+#include "platform/element.hpp"
+#include "platform/graphics.hpp"
+#include "stages/content_check.hpp"
+#include "stages/st11.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell_testing::Shell;
+
+const fs::path kSource = fs::path(TRELM_SOURCE_DIR) / "src/stages/st11.cpp";
+const fs::path kDialogue = fs::path(TRELM_CONTENT_DIR) / "Xml/advdata.xml";
+
+std::string lines(const std::vector<std::string>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += p + "\n";
+    return out;
+}
+
+struct Stage1 : Shell {
+    st11& stage() {
+        start("st11");
+        auto* s = w.element("st11_controller").get<st11>();
+        EXPECT_NE(s, nullptr);
+        return *s;
+    }
+};
+
+}  // namespace
+
+TEST_F(Stage1, EveryNameTheControllerUsesIsInTheScenes) {
+    st11& s = stage();
+    EXPECT_EQ(lines(stage_testing::missingTableNames(s)), "");
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, kSource, kDialogue)), "");
+}
+
+TEST_F(Stage1, EverySpotTakesATapAtItsCentre) {
+    st11& s = stage();
+    EXPECT_EQ(lines(stage_testing::unreachableSpots(s)), "");
+    EXPECT_EQ(run("expect view Views bg_st01_0\nexpect view UpViews \"\"\nexpect untappable 透明_s1_2_door_2\n"
+                  "expect tappable 透明_st1_1_button\n"),
+              "");
+}
+
+// ---- the check finds what it is for --------------------------------------------------------
+
+TEST_F(Stage1, TheCheckFindsASpotUnderAPictureAndAnUnboundSpot) {
+    st11& s = stage();
+    auto& cover = w.element("bg_st01_1").addChild("覆い");
+    cover.rect() = w.element("透明_bg_st01_1_2").rect();
+    cover.add<platform::Image>();
+    w.element("up_s1_2_door").addChild("透明_st1_2_forgotten").add<platform::Image>();
+    EXPECT_EQ(lines(stage_testing::unreachableSpots(s)),
+              "透明_bg_st01_1_2: a tap at its centre reaches nothing (it hits 覆い)\n"
+              "透明_st1_2_forgotten is a tap spot that nothing binds\n");
+}
+
+TEST_F(Stage1, TheCheckFindsAMisspeltNameInTheSource) {
+    st11& s = stage();
+    test_support::TempDir dir;
+    std::ofstream(dir / "st11.cpp") << "#include \"stages/st11.hpp\"\n"
+                                       "// show(\"in a comment\")\n"
+                                       "void f() { show(\"st1_1_tap_anm_01\"); hide(\"st1_1_tap_anm_1\"); sound(\"get\");\n"
+                                       "  say(\"bg_altar_f届かない\"); say(\"bg_altar_f届かなり\"); setKey(\"itm_ruler_st1\"); }\n";
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, dir / "st11.cpp", kDialogue)),
+              "\"st1_1_tap_anm_1\" is neither an element, a key, a sound, a dialogue event, a hint id nor an item picture\n"
+              "\"bg_altar_f届かなり\" is neither an element, a key, a sound, a dialogue event, a hint id nor an item picture\n");
+}
+
+TEST(StringLiterals, SkipCommentsCharactersAndPreprocessorLines) {
+    EXPECT_EQ(stage_testing::stringLiterals("#include \"a.hpp\"\nf(\"b\"); // \"c\"\n/* \"d\" */ g('\"', \"e\\\"f\");\n  #define X \"g\"\n"),
+              (std::vector<std::string>{"b", "e\"f"}));
+}
