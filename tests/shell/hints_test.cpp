@@ -20,6 +20,16 @@ std::string picture(ShellWorld& s, const char* button) { return s.w.element(butt
 
 constexpr const char* kOpen = "tap HELPTESTボタン\nexpect view UIViews ヒントview\n";
 
+// Starts the stage with a rewarded video for hints, opens the hint screen
+// and taps hint 1, which shows the video.
+FakeMovie& firstHintThroughVideo(ShellWorld& s) {
+    s.start();
+    auto& video = s.install<FakeMovie>("ヒント動画");
+    EXPECT_EQ(s.run(std::string("set pref 広告報酬AAA比率 0\n") + kOpen + "tap ヒントボタン\n"), "");
+    EXPECT_EQ(video.shows, 1);
+    return video;
+}
+
 }  // namespace
 
 TEST_F(Shell, HintTextsTurnBackslashNIntoLineBreaksAndLoseOuterSpaces) {
@@ -60,9 +70,7 @@ TEST_F(Shell, HintsUnlockOnlyInOrderEachThroughAnAdvert) {
 }
 
 TEST_F(Shell, AnAdvertsCallbackChangesNothingBeforeTheNextFrame) {
-    start();
-    auto& video = install<FakeMovie>("ヒント動画");
-    ASSERT_EQ(run(std::string("set pref 広告報酬AAA比率 0\n") + kOpen + "tap ヒントボタン\n"), "");
+    auto& video = firstHintThroughVideo(*this);
     video.finish(false);
     EXPECT_EQ(run("expect pref 1001ヒント1 -\nexpect text ヒントテキスト \"\"\n"), "");
     // Only the last callback before the frame is kept: the error replaces the finish.
@@ -73,10 +81,8 @@ TEST_F(Shell, AnAdvertsCallbackChangesNothingBeforeTheNextFrame) {
 }
 
 TEST_F(Shell, ASecondUnlockWhileAnAdvertIsUnderWayIsRefused) {
-    start();
-    auto& video = install<FakeMovie>("ヒント動画");
-    EXPECT_EQ(run(std::string("set pref 広告報酬AAA比率 0\n") + kOpen +
-                  "tap ヒントボタン\ntap ヒントボタン\nexpect log 動画DEBUG 広告報酬実行中でキャンセル\n"), "");
+    auto& video = firstHintThroughVideo(*this);
+    EXPECT_EQ(run("tap ヒントボタン\nexpect log 動画DEBUG 広告報酬実行中でキャンセル\n"), "");
     EXPECT_EQ(video.shows, 1);
 }
 
@@ -135,9 +141,7 @@ TEST_F(Shell, TheIncentiveAdvertUnlocksToo) {
 }
 
 TEST_F(Shell, UnlockedHintsStayUnlockedAndBelongToTheirOwnId) {
-    start();
-    auto& video = install<FakeMovie>("ヒント動画");
-    ASSERT_EQ(run(std::string("set pref 広告報酬AAA比率 0\n") + kOpen + "tap ヒントボタン\n"), "");
+    auto& video = firstHintThroughVideo(*this);
     video.finish(false);
     ASSERT_EQ(run("frames 1\n"), "");
 
