@@ -1,8 +1,6 @@
 // Boot and title on the game's own scenes, over a fake game server.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/boot.hpp"
 #include "app/game_env.hpp"
 #include "app/settings.hpp"
@@ -11,19 +9,13 @@
 #include "engine/crypto/crypt.hpp"
 #include "platform/web_view.hpp"
 #include "support/fake_http.hpp"
+#include "support/oracle.hpp"
 #include "support/world.hpp"
 
 using com::velkor::adv::Crypt;
 using testing_support::World;
 
 namespace {
-
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(TRELM_TEST_FIXTURES) + "/cipher/" + name);
-    std::string s;
-    std::getline(in, s);
-    return s;
-}
 
 struct Boot : ::testing::Test {
     World w{{}, {}, TRELM_CONTENT_DIR};
@@ -35,7 +27,7 @@ struct Boot : ::testing::Test {
         s.serverUrl = "http://game.test/trelm/";
         s.webRoot = "http://game.test/";
         com::velkor::Settings::install(s);
-        ASSERT_TRUE(Crypt::useKey(fixture("key"), fixture("iv")));
+        ASSERT_TRUE(Crypt::useKey(test_support::fixture("cipher/key"), test_support::fixture("cipher/iv")));
         w.rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
         // Both are once-a-run flags; every test is a fresh run.
         boot::confloaded = false;
@@ -101,7 +93,9 @@ TEST_F(Boot, TheResumeHandlerSkipsTheInterstitialRightAfterARewardedAdvert) {
         platform::log::clear();
         w.rt().applicationPause(false);
         EXPECT_TRUE(World::logged("GameEnv.instance.onアプリ再開")) << c.adenable << c.reward;
-        if (*c.logged) EXPECT_TRUE(World::logged(c.logged)) << c.logged;
+        if (*c.logged) {
+            EXPECT_TRUE(World::logged(c.logged)) << c.logged;
+        }
         EXPECT_FALSE(World::logged("インターステシャル") && std::string(c.adenable) == "off");
         EXPECT_EQ(prefs.getString("広告報酬発生"), c.rewardAfter);
     }

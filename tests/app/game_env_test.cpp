@@ -2,14 +2,13 @@
 // device identifier and scene changes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "ad/ad.hpp"
 #include "app/game_env.hpp"
 #include "app/settings.hpp"
 #include "engine/crypto/crypt.hpp"
 #include "platform/element.hpp"
 #include "support/fake_http.hpp"
+#include "support/oracle.hpp"
 #include "support/temp_dir.hpp"
 #include "support/world.hpp"
 
@@ -19,13 +18,6 @@ using com::velkor::adv::SceneObject;
 using testing_support::World;
 
 namespace {
-
-std::string fixture(const char* name) {
-    std::ifstream in(std::string(TRELM_TEST_FIXTURES) + "/cipher/" + name);
-    std::string s;
-    std::getline(in, s);
-    return s;
-}
 
 constexpr std::string_view kEnvScene = R"(
 element GameEnv
@@ -48,7 +40,7 @@ struct Env : ::testing::Test {
         auto s = com::velkor::Settings::current();
         s.serverUrl = "http://game.test/trelm/";
         com::velkor::Settings::install(s);
-        ASSERT_TRUE(Crypt::useKey(fixture("key"), fixture("iv")));
+        ASSERT_TRUE(Crypt::useKey(test_support::fixture("cipher/key"), test_support::fixture("cipher/iv")));
         w.rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
         w.load(kEnvScene, "gameenv");
     }
@@ -175,4 +167,27 @@ TEST(GameEnvSetup, WithoutAnEnvironmentLogsAndCallsNeither) {
     GameEnv::setup([&] { any = true; }, [&] { any = true; });
     EXPECT_FALSE(any);
     EXPECT_TRUE(World::logged("GameEnvがシーンに存在しない状況でセットアップが行われました"));
+}
+
+TEST(Canvases, ACanvasLoadedBeforeTheEnvironmentGetsItsCameraOnTheNextTryAfterIt) {
+    World w;
+    w.load("element Canvas\n  canvas\n  GameCanvas 表示レイヤー順=4\n");
+    auto& canvas = *w.element("Canvas").get<platform::Canvas>();
+    EXPECT_EQ(canvas.sortingOrder, 4);
+    EXPECT_TRUE(World::logged("GameEnvが見つかりませんでした。5fps後に取得再試行します"));
+    w.frames(7);  // tries at frames 5 and 10
+    w.load(kEnvScene, "gameenv", platform::LoadMode::additive);
+    EXPECT_EQ(canvas.camera, nullptr);
+    w.frames(2);
+    EXPECT_EQ(canvas.camera, nullptr) << "the next try is 5 frames after the last";
+    w.frames(1);
+    EXPECT_EQ(canvas.camera, GameEnv::instance->Canvas表示用カメラ.get());
+    EXPECT_NE(canvas.camera, nullptr);
+}
+
+TEST(ScreenDensity, IsOneOnTheDesktopAndLoggedInTheDisplayMetricsForm) {
+    World w({1080, 1920});
+    EXPECT_EQ(GameEnv::get画面密度(), 1.0f);
+    EXPECT_TRUE(World::logged("android.util.DisplayMetrics\nDensity: 1\nDensityDPI: 160\nHeightPixels: 1920\nWidthPixels: 1080\n"
+                              "ScaledDensity: 1\nXDPI: 160\nYDPI: 160\n."));
 }
