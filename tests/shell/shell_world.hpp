@@ -2,8 +2,9 @@
 // The fixture stage on the game shell, with the game's own shared scenes,
 // over a fake game server, played through the driver.
 //
-// The content folder is the game's scenes with the fixture stage added and
-// the tests' dialogue script in place of the game's; it is made once a run.
+// The content folder is the game's scenes and pictures with the fixture
+// stage added and the tests' dialogue script in place of the game's; it is
+// made once a run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +37,7 @@ inline const fs::path& shellContent() {
     if (!made) {
         const fs::path fixtures = fs::path(TRELM_TEST_FIXTURES) / "shell";
         fs::copy(fs::path(TRELM_CONTENT_DIR) / "scenes", dir / "scenes", fs::copy_options::recursive);
+        fs::copy(fs::path(TRELM_CONTENT_DIR) / "Images", dir / "Images", fs::copy_options::recursive);
         fs::copy(fixtures / "scenes", dir / "scenes", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::copy(fixtures / "Xml", dir / "Xml", fs::copy_options::recursive);
         made = true;
