@@ -226,6 +226,16 @@ constexpr st11::Device noBalloon{"st1_1_button_anm_01", "st1_1_button_anm_02", "
 constexpr st11::Device oneBalloon{"st1_1_button_bln_1_anm_01", "st1_1_button_bln_1_anm_02", "st1_1_button_bln_1_anm_03",
                                   "透明_st1_1_button_b", "透明_st1_1_button_2b"};
 
+// ==== the scale ====================================================================
+// Each weighing opens one cupboard of the cabinet below the scale. The
+// second one answers again until the ruler is taken.
+constexpr st11::Weighing firstWeighing{"透明_st1_2_scale_1", key::firstWeighing, "st1_2_scale_1", "st1_2_scale_2",
+                                       "st1_2_cabinet_1", "st1_2_cabinet_2", "st1_2_cabinet_r", "st1_2_cabinet_r_cheese",
+                                       "透明_s1_2_cabinet_2", nullptr};
+constexpr st11::Weighing secondWeighing{"透明_st1_2_scale_2", key::secondWeighing, "st1_2_scale_3", "st1_2_scale_4",
+                                        "st1_2_cabinet_3", "st1_2_cabinet_4", "st1_2_cabinet_l", "st1_2_cabinet_l_ruler",
+                                        "透明_s1_2_cabinet_3", "透明_st1_2_scale_2"};
+
 }  // namespace
 
 st11::st11() : StageController(stage1) {}
@@ -483,54 +493,31 @@ platform::Routine st11::onTap透明_st1_1_button_2b(SceneObject&) {
 
 // ==== room 2: the scale (up_st1_2_scale) =====================================================
 
-// The water balloon's weight opens the right cabinet. The balloon stays in the box.
-platform::Routine st11::onTap透明_st1_2_scale_1(SceneObject&) {
-    closeDialogue();
-    if (selected() != item::waterBalloon) co_return;
-    disable("透明_st1_2_scale_1");
-    setKey(key::firstWeighing);
-    disable(閉じるボタン);
-    co_await wait(0.7);
-    show("st1_2_scale_1");
-    co_await wait(1.5);
-    sound("progress");
-    show("st1_2_scale_2");
-    show("st1_2_cabinet_1");
-    show("st1_2_cabinet_2");
-    co_await wait(1.8);
-    closeCloseUp();
-    disable(閉じるボタン);
-    co_await wait(1);
-    show("st1_2_cabinet_r");
-    show("st1_2_cabinet_r_cheese");
-    co_await wait(0.5);
-    enable(閉じるボタン);
-    enable("透明_s1_2_cabinet_2");
-}
+platform::Routine st11::onTap透明_st1_2_scale_1(SceneObject&) { co_await weigh(firstWeighing); }
+platform::Routine st11::onTap透明_st1_2_scale_2(SceneObject&) { co_await weigh(secondWeighing); }
 
-// Weighed again once the cheese is out: the left cabinet opens. The scale
-// answers until the ruler is taken.
-platform::Routine st11::onTap透明_st1_2_scale_2(SceneObject&) {
+// The water balloon's weight opens a cupboard; the balloon stays in the box.
+platform::Routine st11::weigh(Weighing w) {
     closeDialogue();
     if (selected() != item::waterBalloon) co_return;
-    disable("透明_st1_2_scale_2");
-    setKey(key::secondWeighing);
+    disable(w.spot);
+    setKey(w.key);
     disable(閉じるボタン);
     co_await wait(0.7);
-    show("st1_2_scale_3");
+    show(w.pan);
     co_await wait(1.5);
     sound("progress");
-    show("st1_2_scale_4");
-    show("st1_2_cabinet_3");
-    show("st1_2_cabinet_4");
+    show(w.dial);
+    show(w.doorLeaf);
+    show(w.inside);
     co_await wait(1.8);
     closeCloseUp();
     disable(閉じるボタン);
     co_await wait(1);
-    show("st1_2_cabinet_l");
-    show("st1_2_cabinet_l_ruler");
+    show(w.shelf);
+    show(w.thing);
     co_await wait(0.5);
     enable(閉じるボタン);
-    enable("透明_s1_2_cabinet_3");
-    enable("透明_st1_2_scale_2");
+    enable(w.thingSpot);
+    if (w.again) enable(w.again);
 }

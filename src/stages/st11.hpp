@@ -32,7 +32,24 @@ public:
         const char* tie;
     };
 
+    // A weighing: its spot and key, the pan and dial pictures, the
+    // cupboard's door and inside, what lies in it and the spot to take it,
+    // and the scale spot that answers again (or none).
+    struct Weighing {
+        const char* spot;
+        const char* key;
+        const char* pan;
+        const char* dial;
+        const char* doorLeaf;
+        const char* inside;
+        const char* shelf;
+        const char* thing;
+        const char* thingSpot;
+        const char* again;
+    };
+
 private:
+    platform::Routine weigh(Weighing w);
     platform::Routine press(Device d);
     platform::Routine raiseAndLower(Device d);
     platform::Routine doorOpensAndShuts(Device d);

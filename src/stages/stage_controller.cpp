@@ -84,7 +84,7 @@ void StageController::画面描画() {
     enable("ヒントボタン");
     enable("ヒントボタン2");
     data_.hintButton3 ? enable("ヒントボタン3") : disable("ヒントボタン3");
-    goToView(data_.views.front());
+    goToView(view(0));
 }
 
 // Every holding rule sets the id; the rules run from the last milestone
@@ -104,7 +104,7 @@ void StageController::ヒント() {
 void StageController::onTapNewGame(SceneObject&) {
     for (const std::string& key : data_.resetList) clearKey(key);
     music("bgm");
-    goToView(data_.views.at(1));
+    goToView(view(1));
 }
 
 // The rules give each stored step's end state at once: no sound, wait,
@@ -112,7 +112,7 @@ void StageController::onTapNewGame(SceneObject&) {
 // ends in the rules' order.
 void StageController::onTapContinue(SceneObject&) {
     music("bgm");
-    goToView(data_.views.at(1));
+    goToView(view(1));
     for (const stages::RestoreRule& rule : data_.restoreRules)
         if (isSet(rule.key)) apply(rule.steps);
 }
@@ -215,6 +215,12 @@ void StageController::switchCloseUp(const std::string& closeUp) {
 
 void StageController::closeCloseUp() {
     if (基礎) 基礎->onTap閉じるボタン(nullptr);
+}
+
+std::string StageController::view(std::size_t index) const {
+    if (index < data_.views.size()) return data_.views[index];
+    platform::log::error(data_.scene + ": the stage has no view " + std::to_string(index));
+    return {};
 }
 
 void StageController::goToView(const std::string& view) {

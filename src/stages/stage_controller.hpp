@@ -82,6 +82,8 @@ protected:
     void apply(const stages::Steps& steps);
 
 private:
+    // The stage's view of that number (0: the start screen, 1: where a game starts).
+    std::string view(std::size_t index) const;
     void bind(const stages::Binding& binding);
     template <class Row>
     const Row* rowFor(const std::vector<Row>& table, const std::string& spot, const char* what) const;
