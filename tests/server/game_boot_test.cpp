@@ -71,7 +71,7 @@ TEST(GameBoot, StaysOnTheBootScreenWhenTheServerFails) {
 
 // The shipped scenes and documents together: from the title to stage
 // select on the shell, its menu with the server's place label, the way
-// back to stage select, and a stage that is not built yet.
+// back to stage select, and stage 1 from there.
 TEST(GameBoot, GoesFromTheTitleToStageSelectOnTheShell) {
     test_support::TempDir dir;
     server_testing::ServerProcess server({"--db", (dir / "reports.db").string()}, dir / "server.err");
@@ -96,7 +96,9 @@ tap selectはい
 frames 2
 expect view UIViews ""
 tap 透明_btn_slct_st_01
-expect log Scene 'st11' couldn't be loaded
+until scene st11
+frames 2
+expect view Views bg_st01_0
 )");
     EXPECT_EQ(run.status, 0) << run.output;
 }
