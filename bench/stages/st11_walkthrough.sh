@@ -4,7 +4,8 @@
 # Headless on the virtual clock, RUNS times: the process's wall time and
 # peak resident memory. With WINDOW=1, once more in the game window (under
 # Xvfb when there is no display) on the real clock: its peak resident
-# memory over the stage's minutes of play.
+# memory over the stage's minutes of play (SCREEN=WxH sets the window's
+# size; Xvfb's screen is 1080 x 1920).
 #   bench/stages/st11_walkthrough.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -29,7 +30,7 @@ for i in $(seq "$runs"); do
 done | tee "$tmp/runs"
 echo "headless medians: $(cut -f2 "$tmp/runs" | median) s, $(cut -f3 "$tmp/runs" | median) KiB"
 if [[ ${WINDOW:-0} == 1 ]]; then
-  args=()
+  args=(${SCREEN:+--screen "$SCREEN"})
   wrap=()
   [[ -z ${DISPLAY:-} ]] && wrap=(xvfb-run -a -s "-screen 0 1080x1920x24")
   read -r wall rss < <(game "${wrap[@]}")
