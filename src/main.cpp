@@ -8,10 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "ad/install.hpp"
 #include "app/settings.hpp"
+#include "driver/ads_commands.hpp"
 #include "driver/driver.hpp"
 #include "driver/services_commands.hpp"
 #include "app/components.hpp"
+#include "platform/ads/outcome.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
 #include "platform/backends/sdl/sdl_audio.hpp"
 #include "platform/backends/sdl/sdl_handoff.hpp"
@@ -111,6 +114,9 @@ int main(int argc, char** argv) {
     platform::Runtime runtime({contentDir, dataDir, screen,
                                realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
     com::velkor::registerAllComponents(runtime.kinds());
+    com::velkor::ad::installAdapters();
+    // With no window there is no player to close a full-screen advert.
+    platform::ads::setSelfClosing(true);
     // Headless runs use the network too, so scripts can play against a
     // server; they stay silent and open nothing.
     runtime.http().setTransport(platform::curl::makeTransport());
@@ -128,6 +134,7 @@ int main(int argc, char** argv) {
     driver::addCoreCommands(d);
     driver::addServicesCommands(d);
     driver::addStorageCommands(d);
+    driver::addAdsCommands(d);
     if (script.empty()) return 0;
     if (script == "-") return d.run(std::cin, "<stdin>");
     std::ifstream in(script);

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "ad/install.hpp"
 #include "app/components.hpp"
 #include "engine/scene_object.hpp"
+#include "platform/ads/outcome.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/scene_file.hpp"
@@ -18,6 +20,9 @@ public:
         platform::log::setEcho(false);
         platform::log::clear();
         com::velkor::registerAllComponents(runtime_.kinds());
+        com::velkor::ad::installAdapters();
+        platform::ads::setOutcome(platform::ads::Outcome::completes);
+        platform::ads::setSelfClosing(true);
         com::velkor::adv::SceneObject::キャッシュをする = false;
         com::velkor::adv::SceneObject::キャッシュリセット();
     }

@@ -1,0 +1,33 @@
+#include "ad/install.hpp"
+
+#include "ad/aaa_incentive_attach.hpp"
+#include "ad/ad.hpp"
+#include "ad/banner_attach.hpp"
+#include "ad/interstitial_attach.hpp"
+#include "ad/iron_banner_attach.hpp"
+#include "ad/iron_interstatial_attach.hpp"
+#include "ad/iron_movie_attach.hpp"
+#include "ad/movie_attach.hpp"
+#include "ad/nend_movie_attach.hpp"
+
+namespace com::velkor::ad {
+
+void installAdapters() {
+    auto& f = Ad::factories();
+    f.バナー生成 = BannerAttach::バナー生成;
+    f.インターステシャル生成 = InterstitialAttach::インターステシャル生成;
+    f.動画広告生成 = MovieAttach::動画広告生成;
+
+    IronBannerAttach::IronSetuped = false;
+    IronInterstatialAttach::IronSetuped = false;
+    IronMovieAttach::IronSetuped = false;
+    IronMovieAttach::onstart = nullptr;
+    IronMovieAttach::onerror = nullptr;
+    IronMovieAttach::onfinish = nullptr;
+    NendMovieAttach::onstart = nullptr;
+    NendMovieAttach::onerror = nullptr;
+    NendMovieAttach::onfinish = nullptr;
+    AAAIncentiveAttach::onfinish = nullptr;
+}
+
+}  // namespace com::velkor::ad
