@@ -160,7 +160,7 @@ void Sdk::showRewardedVideo(const std::string& label) {
         });
         return;
     }
-    video_->element().setName(label);
+    video_->element().setName(AdOverlay::prefix + label);
     videoAvailable_ = false;
     fire(rewardedVideoEvents.availabilityChanged, false);
     FullScreenAd::Events events;

@@ -28,7 +28,7 @@ OfferPage& makePage(const std::string& label) {
 
 OfferPage& pageLabelled(const std::string& label) {
     for (auto& child : AdOverlay::get().element().children())
-        if (child->name() == label)
+        if (child->name() == AdOverlay::prefix + label)
             if (auto* page = child->get<OfferPage>()) return *page;
     return makePage(label);
 }

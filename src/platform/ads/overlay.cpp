@@ -1,5 +1,7 @@
 #include "platform/ads/overlay.hpp"
 
+#include <string_view>
+
 #include "platform/element.hpp"
 #include "platform/graphics.hpp"
 #include "platform/runtime.hpp"
@@ -62,7 +64,7 @@ AdOverlay& AdOverlay::get() {
 }
 
 Element& AdOverlay::addBanner(const std::string& label, Vec2 size, Edge edge, std::function<void()> onTap) {
-    Element& e = element().addChild(label);
+    Element& e = element().addChild(prefix + label);
     e.setActive(false);
     const Vec2 anchor = anchorOf(edge);
     e.rect().anchorMin = e.rect().anchorMax = e.rect().pivot = anchor;
@@ -74,7 +76,7 @@ Element& AdOverlay::addBanner(const std::string& label, Vec2 size, Edge edge, st
 }
 
 Element& AdOverlay::addFullScreen(const std::string& label, const std::string& line, const std::vector<PanelButton>& buttons) {
-    Element& e = element().addChild(label);
+    Element& e = element().addChild(prefix + label);
     e.setActive(false);
     e.rect().stretch();
     e.add<Image>().color = panelColour;  // takes every tap that no button of it takes
@@ -112,7 +114,7 @@ void AdOverlay::later(std::function<void()> fn, double seconds) { startRoutine(r
 std::vector<std::string> AdOverlay::showing() const {
     std::vector<std::string> out;
     for (auto& child : element().children())
-        if (child->activeSelf()) out.push_back(child->name());
+        if (child->activeSelf()) out.push_back(child->name().substr(std::string_view(prefix).size()));
     return out;
 }
 

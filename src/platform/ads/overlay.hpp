@@ -1,9 +1,9 @@
 #pragma once
 // The layer the stand-in ad networks show their adverts on: a canvas above
 // every canvas of the game, kept across scene loads, made on first use in
-// each run. Each advert is an element under it named by the advert's label
-// (network and slot) and active while the advert is on screen, so the
-// window draws what a player would see and scripts can find it by name.
+// each run. Each advert is an element under it named "ad:" and the
+// advert's label (network and slot), active while the advert is on screen,
+// so the window draws what a player would see and scripts can find it.
 //
 // A full-screen panel covers the whole screen and takes every tap; only
 // its buttons react. The networks' events reach the game later, from
@@ -26,6 +26,8 @@ class AdOverlay : public Behaviour {
 public:
     static constexpr int sortingOrder = 10000;
     static constexpr const char* rootName = "AdOverlay";
+    // An advert's element is this followed by its label.
+    static constexpr const char* prefix = "ad:";
 
     // The current run's layer.
     static AdOverlay& get();
