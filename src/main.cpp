@@ -1,10 +1,12 @@
-// trelm: the game program. `--headless --script FILE` plays it from a script.
+// trelm: the game program. It opens the game window; `--script FILE` plays
+// it from a script, `--headless` without a window.
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,14 +14,21 @@
 #include "app/settings.hpp"
 #include "driver/ads_commands.hpp"
 #include "driver/driver.hpp"
+#include "driver/screenshot_command.hpp"
 #include "driver/services_commands.hpp"
 #include "app/components.hpp"
 #include "platform/ads/outcome.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
+#include "platform/backends/headless/headless_backend.hpp"
 #include "platform/backends/sdl/sdl_audio.hpp"
 #include "platform/backends/sdl/sdl_handoff.hpp"
+#include "platform/backends/sdl/sdl_media.hpp"
+#include "platform/backends/sdl/sdl_window.hpp"
 #include "platform/http.hpp"
 #include "platform/log.hpp"
+#include "platform/render/frame_loop.hpp"
+#include "platform/render/screen_capture.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
 
 namespace fs = std::filesystem;
@@ -69,14 +78,15 @@ std::optional<com::velkor::Settings> readSettings(const std::string& file, bool 
 int main(int argc, char** argv) {
     CLI::App app{"trelm: an escape-the-room game in a laboratory where mice live"};
     bool headless = false, realTime = false;
-    std::string script, scene, screenText = "640x1384";
+    std::string script, scene, fontFile, screenText = "640x1384";
     std::string dataDir = defaultDataDir().string();
     std::string contentDir = TRELM_CONTENT_DIR;
     app.add_flag("--headless", headless, "run without a window");
     app.add_option("--script", script, "driver script to run (- for standard input)");
     app.add_option("--data-dir", dataDir, "where everything the game stores lives");
     app.add_option("--scene", scene, "scene to start with (default: build number 0)");
-    app.add_option("--screen", screenText, "screen size in pixels, WxH");
+    auto* screenOption = app.add_option("--screen", screenText, "screen (window) size in pixels, WxH");
+    app.add_option("--font", fontFile, "font file for texts (default: a Japanese font found through fontconfig)");
     app.add_option("--content", contentDir, "folder of scenes and packaged resources");
     app.add_flag("--real-time", realTime, "headless runs use the real clock");
     std::string settingsFile, serverUrl, webRoot;
@@ -105,18 +115,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (!headless) {
-        std::cerr << "this build has no game window yet; playing headless from standard input\n";
-        realTime = true;
-        if (script.empty()) script = "-";
+    // The script and the starting scene are checked before a window opens.
+    std::ifstream scriptFile;
+    if (!script.empty() && script != "-") {
+        scriptFile.open(script);
+        if (!scriptFile) {
+            std::cerr << "cannot read the script " << script << "\n";
+            return 2;
+        }
     }
-
+    if (!headless) realTime = true;
     platform::Runtime runtime({contentDir, dataDir, screen,
                                realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
     com::velkor::registerAllComponents(runtime.kinds());
     com::velkor::ad::installAdapters();
-    // With no window there is no player to close a full-screen advert.
-    platform::ads::setSelfClosing(true);
+    // Headless, no player closes a full-screen advert: it closes by itself.
+    platform::ads::setSelfClosing(headless);
     // Headless runs use the network too, so scripts can play against a
     // server; they stay silent and open nothing.
     runtime.http().setTransport(platform::curl::makeTransport());
@@ -128,19 +142,35 @@ int main(int argc, char** argv) {
 
     bool started = scene.empty() ? runtime.scenes().load(0) : runtime.scenes().load(scene);
     if (!started) return 1;
+
+    std::unique_ptr<platform::Backend> backend;
+    if (headless) {
+        backend = std::make_unique<platform::headless::HeadlessBackend>(realTime);
+    } else {
+        auto window = platform::sdl::SdlWindow::open(screenOption->count() ? std::optional(screen) : std::nullopt);
+        if (!window) return 1;
+        runtime.setScreen(window->size());  // the display may not leave room for the size asked for
+        backend = std::move(window);
+    }
     runtime.completeLoads();
 
-    driver::Driver d(runtime, std::cout, [&] { runtime.runFrame(); });
+    platform::sdl::SdlPictureCodec pictures;
+    platform::sdl::SdlFonts fonts(fontFile);
+    platform::render::Renderer renderer(runtime, pictures, fonts);
+    platform::render::FrameLoop loop(runtime, *backend, renderer, pictures);
+    platform::render::ScreenCapture capture(renderer, pictures);
+    driver::Driver d(runtime, std::cout, [&] {
+        if (!loop.step()) d.stop("the window was closed");
+    });
     driver::addCoreCommands(d);
     driver::addServicesCommands(d);
     driver::addStorageCommands(d);
     driver::addAdsCommands(d);
-    if (script.empty()) return 0;
-    if (script == "-") return d.run(std::cin, "<stdin>");
-    std::ifstream in(script);
-    if (!in) {
-        std::cerr << "cannot read the script " << script << "\n";
-        return 2;
+    driver::addScreenshotCommand(d, [&](const std::string& file) { return loop.screenshot(file); });
+    if (script.empty()) {
+        // Without a script the player plays, in the window, until closing it.
+        if (!headless) loop.runUntilClosed();
+        return 0;
     }
-    return d.run(in, script);
+    return script == "-" ? d.run(std::cin, "<stdin>") : d.run(scriptFile, script);
 }

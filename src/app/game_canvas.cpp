@@ -26,7 +26,7 @@ platform::Routine GameCanvas::attachCamera() {
         platform::log::info("GameEnvが見つかりませんでした。5fps後に取得再試行します");
         for (int i = 0; i < 5; ++i) co_await platform::nextFrame();
     }
-    if (auto* canvas = element().get<platform::Canvas>()) canvas->camera = GameEnv::instance->Canvas表示用カメラ;
+    if (auto* canvas = element().get<platform::Canvas>()) canvas->camera = GameEnv::instance->Canvas表示用カメラ.get();
 }
 
 void tapeffect::awake() {
@@ -46,7 +46,7 @@ void tapeffect::onDestroy() {
 void tapeffect::update() {
     auto& input = platform::Runtime::current().input();
     if (!input.pointerWentDown() || !ps || !GameEnv::instance || !GameEnv::instance->Canvas表示用カメラ) return;
-    const auto* camera = GameEnv::instance->Canvas表示用カメラ;
+    const auto* camera = GameEnv::instance->Canvas表示用カメラ.get();
     const platform::Vec3 forward = camera->forward();
     const platform::Vec2 px = input.pointerPosition();
     ps->emit(camera->screenToWorld({px.x + forward.x, px.y + forward.y, forward.z}));

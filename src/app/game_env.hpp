@@ -6,10 +6,7 @@
 #include <string>
 
 #include "platform/component.hpp"
-
-namespace platform {
-class Camera;
-}
+#include "platform/graphics.hpp"
 
 namespace com::velkor {
 
@@ -25,7 +22,7 @@ public:
     Callback onシーン移動;
     int 実際の画面width{0};
     int 実際の画面height{0};
-    platform::Camera* Canvas表示用カメラ{nullptr};
+    platform::Ref<platform::Camera> Canvas表示用カメラ;
     // The element holding the UI camera, named in the scene file.
     std::string カメラ名{"UICamera"};
 

@@ -1,4 +1,6 @@
 // The driver's core commands: running frames, tapping, expectations, dump.
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include "driver/driver.hpp"
@@ -29,7 +31,7 @@ std::string waitSeconds(Driver& d, const Args& a) {
     if (!s || *s < 0) return "wait takes seconds, got \"" + a[0] + "\"";
     auto& clock = d.runtime().clock();
     const double until = clock.time() + *s;
-    while (clock.time() + platform::FrameClock::epsilon < until) d.frame();
+    while (!d.stopped() && clock.time() + platform::FrameClock::epsilon < until) d.frame();
     return {};
 }
 
@@ -42,7 +44,7 @@ std::string settle(Driver& d, const Args& a) {
     }
     auto& clock = d.runtime().clock();
     const double until = clock.time() + limit;
-    while (d.runtime().routines().alive() > 0) {
+    while (!d.stopped() && d.runtime().routines().alive() > 0) {
         if (clock.time() + platform::FrameClock::epsilon >= until)
             return std::to_string(d.runtime().routines().alive()) + " routines still alive after " +
                    (a.empty() ? std::string("60") : a[0]) + " seconds";
@@ -161,6 +163,51 @@ std::string dump(Driver& d, const Args&) {
     return {};
 }
 
+// Runs frames until `holds`, at most `limit` seconds of the frame clock.
+std::string runUntil(Driver& d, const std::function<bool()>& holds, double limit, const std::string& what) {
+    auto& clock = d.runtime().clock();
+    const double until = clock.time() + limit;
+    while (!holds()) {
+        if (clock.time() + platform::FrameClock::epsilon >= until) return what + " did not happen within the time given";
+        d.frame();
+    }
+    return {};
+}
+
+std::optional<double> limitArg(const Args& a, std::size_t at) {
+    if (a.size() <= at) return 60.0;
+    auto s = platform::parseFloat(a[at]);
+    if (!s || *s < 0) return std::nullopt;
+    return static_cast<double>(*s);
+}
+
+std::string untilScene(Driver& d, const Args& a) {
+    auto limit = limitArg(a, 1);
+    if (!limit) return "until scene takes a name and seconds";
+    return runUntil(d, [&] { return d.runtime().scenes().findLoaded(a[0]) != nullptr; }, *limit, "scene \"" + a[0] + "\"");
+}
+
+std::string untilLog(Driver& d, const Args& a) {
+    return runUntil(
+        d,
+        [&] {
+            const auto& lines = platform::log::lines();
+            for (std::size_t i = d.logCursor(); i < lines.size(); ++i)
+                if (lines[i].text.find(a[0]) != std::string::npos) {
+                    d.logCursor() = i + 1;
+                    return true;
+                }
+            return false;
+        },
+        60, "a log line containing \"" + a[0] + "\"");
+}
+
+std::string printTime(Driver& d, const Args&) {
+    const auto& clock = d.runtime().clock();
+    d.out() << "time " << clock.time() << " frame " << clock.frameCount() << "\n";
+    return {};
+}
+
 }  // namespace
 
 void addCoreCommands(Driver& d) {
@@ -185,6 +232,9 @@ void addCoreCommands(Driver& d) {
     d.add({"pause", "pause", 0, 0, [](Driver& d, const Args&) { return pauseResume(d, true); }});
     d.add({"resume", "resume", 0, 0, [](Driver& d, const Args&) { return pauseResume(d, false); }});
     d.add({"dump", "dump", 0, 0, dump});
+    d.add({"until scene", "until scene NAME [SECONDS]", 1, 2, untilScene});
+    d.add({"until log", "until log TEXT", 1, 1, untilLog});
+    d.add({"print time", "print time", 0, 0, printTime});
 }
 
 }  // namespace driver

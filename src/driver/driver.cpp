@@ -49,6 +49,7 @@ int Driver::run(std::istream& script, std::string_view scriptName) {
     while (std::getline(script, line)) {
         ++number;
         std::string error = runLine(line);
+        if (stopped()) error = stopReason_;
         if (!error.empty()) {
             out_ << scriptName << ":" << number << ": " << error << std::endl;
             return 1;

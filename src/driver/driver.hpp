@@ -36,7 +36,14 @@ public:
 
     platform::Runtime& runtime() { return runtime_; }
     std::ostream& out() { return out_; }
-    void frame() { step_(); }
+    // Runs one frame; does nothing once the run was stopped.
+    void frame() {
+        if (!stopped()) step_();
+    }
+    // Ends the run after the current command (the window was closed): the
+    // script fails at that line with `why`.
+    void stop(std::string why) { stopReason_ = std::move(why); }
+    bool stopped() const { return !stopReason_.empty(); }
 
     // An element by name: an active one first, then any (the driver looks
     // without touching the game's name cache).
@@ -53,6 +60,7 @@ private:
     std::function<void()> step_;
     std::vector<Command> commands_;
     std::size_t logCursor_{0};
+    std::string stopReason_;
 };
 
 // frames, wait, settle, tap, tap-anyway, tapxy, expect …, pause, resume, dump.

@@ -1,8 +1,11 @@
 #pragma once
 // The components a player sees and taps: images and texts (graphics),
 // buttons and canvases, and the screen-space UI camera.
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -19,10 +22,15 @@ struct Sprite {
     bool empty() const { return path.empty(); }
 };
 
+// The shapes a placeholder can take.
+inline constexpr std::array<std::string_view, 8> placeholderShapes{
+    "box", "rounded", "ellipse", "diamond", "arrow-left", "arrow-right", "arrow-up", "arrow-down"};
+
 // How a picture without an image file is drawn.
 struct Placeholder {
-    std::string shape;    // "box", "ellipse", ...; empty: chosen from the name
-    std::string caption;  // short label; empty: derived from the name
+    std::string shape;          // "box", "ellipse", ...; empty: chosen from the name
+    std::string caption;        // short label; empty: derived from the name
+    std::optional<Color> fill;  // none: white for a plain image, derived from the name for a missing picture
 };
 
 class Graphic : public Component {
@@ -77,6 +85,9 @@ public:
 class Camera;
 class Canvas : public Component {
 public:
+    // Canvases sorted at this order or above are drawn over the in-app web
+    // views as well (a full-screen advert covers everything).
+    static constexpr int overWebViews = 10000;
     int sortingOrder{0};
     Camera* camera{nullptr};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas_order.hpp"
 #include "platform/graphics.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
@@ -43,21 +44,9 @@ bool ClickReport::reached(const std::string& name) const {
 }
 
 Element* hitTest(const SceneManager& scenes, Vec2 world) {
-    struct Layer {
-        int order;
-        int sequence;
-        Element* root;
-    };
-    std::vector<Layer> layers;
-    int sequence = 0;
-    for (Scene* s : scenes.all())
-        for (auto& root : s->roots())
-            if (auto* canvas = root->get<Canvas>()) layers.push_back({canvas->sortingOrder, sequence++, root.get()});
-    std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
-        return a.order != b.order ? a.order > b.order : a.sequence > b.sequence;
-    });
-    for (auto& layer : layers)
-        if (Element* hit = topmostIn(*layer.root, world)) return hit;
+    auto layers = canvasRootsBottomToTop(scenes);
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if (Element* hit = topmostIn(**it, world)) return hit;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/scene_file.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -187,8 +188,17 @@ private:
         auto& img = e.add<Image>();
         for (const auto& t : args) {
             if (t.key == "sprite") img.sprite.path = t.value;
-            else if (t.key == "shape") img.placeholder.shape = t.value;
+            else if (t.key == "shape") {
+                if (std::find(placeholderShapes.begin(), placeholderShapes.end(), t.value) == placeholderShapes.end())
+                    return fail("unknown shape \"" + t.value + "\" (box, rounded, ellipse, diamond, arrow-left, arrow-right, arrow-up, arrow-down)");
+                img.placeholder.shape = t.value;
+            }
             else if (t.key == "caption") img.placeholder.caption = t.value;
+            else if (t.key == "fill") {
+                Color c;
+                if (!parseColor(t.value, c)) return fail("fill takes #rrggbb or #rrggbbaa");
+                img.placeholder.fill = c;
+            }
             else if (!graphicArg(img, t)) return false;
         }
         return true;

@@ -39,6 +39,12 @@ public:
         if (onError) onError(what);
     }
 
+    // A page stand-in that shows this view's page as elements of its own
+    // (whose buttons the player can tap) says so; the window then draws no
+    // frame of its own over them.
+    void setDrawnByPage(bool drawn) { drawnByPage_ = drawn; }
+    bool drawnByPage() const { return drawnByPage_; }
+
     const std::string& url() const { return url_; }
     Margins margins() const { return margins_; }
     bool visible() const { return visible_; }
@@ -54,6 +60,7 @@ private:
     std::string url_;
     Margins margins_;
     bool visible_{false};
+    bool drawnByPage_{false};
 };
 
 }  // namespace platform

@@ -143,6 +143,16 @@ TEST_F(Scripts, TapAnywayAndTapXYSayWhatTheyReached) {
     EXPECT_NE(r.out.find("object panel hidden tappable alpha=1"), std::string::npos) << r.out;
 }
 
+TEST_F(Scripts, UntilRunsFramesUntilSomethingHappensAndPrintTimeShowsTheClock) {
+    w.object("panel").set表示可(true);
+    auto r = run("frames 1\ntap panel_button\nuntil log no such line\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("t:3: a log line containing \"no such line\" did not happen"), std::string::npos) << r.out;
+    auto ok = run("until scene room 0\nprint time\nuntil scene nowhere 0.5\n");
+    EXPECT_NE(ok.out.find("time "), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("t:3: scene \"nowhere\" did not happen within the time given"), std::string::npos) << ok.out;
+}
+
 TEST(ScriptLines, TheLastArgumentIsTheRestOfTheLine) {
     using driver::arguments;
     EXPECT_EQ(arguments("expect text NAME two  words ", 2, 2), (std::vector<std::string>{"NAME", "two  words"}));

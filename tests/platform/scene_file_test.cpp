@@ -31,6 +31,8 @@ element Canvas
     EXPECT_FLOAT_EQ(img->color.r, 1);
     EXPECT_NEAR(img->color.a, 128 / 255.0, 1e-6);
     EXPECT_EQ(img->placeholder.caption, "赤い 風船");
+    EXPECT_EQ(img->placeholder.shape, "ellipse");
+    EXPECT_FALSE(img->placeholder.fill) << "no fill= given";
     ASSERT_EQ(frame.get<platform::Button>()->onClick.persistent.size(), 1u);
     EXPECT_EQ(frame.get<platform::Button>()->onClick.persistent[0].method, "ring");
     auto* text = w.element("label").get<platform::Text>();
@@ -38,6 +40,15 @@ element Canvas
     EXPECT_EQ(text->fontSize, 20);
     EXPECT_EQ(w.element("Canvas").get<platform::Canvas>()->sortingOrder, 3);
     EXPECT_EQ(w.rt().scenes().find("spots"), nullptr) << "inactive elements are not found";
+}
+
+TEST(SceneFiles, APlaceholdersFillIsItsOwnColour) {
+    World w;
+    w.load("element Canvas\n  canvas\n  element a\n    image fill=#ff8000 color=#ffffff80\n");
+    auto* img = w.element("a").get<platform::Image>();
+    ASSERT_TRUE(img->placeholder.fill);
+    EXPECT_NEAR(img->placeholder.fill->g, 128 / 255.0, 1e-6);
+    EXPECT_NEAR(img->color.a, 128 / 255.0, 1e-6) << "the tint stays apart";
 }
 
 TEST(SceneFiles, AuthoredHiddenAndUntappableSetTheSubtreeAndTheObjectsFlags) {
@@ -87,6 +98,8 @@ TEST(SceneFiles, MistakesFailWithTheFileAndLine) {
         {"element A\n  image color=red\n", "test.scene:2: color takes #rrggbb"},
         {"element A\n  button onclick=nothing\n", "test.scene:2: onclick takes ELEMENT.METHOD"},
         {"element\n", "test.scene:1: element needs a name"},
+        {"element A\n  image shape=star\n", "test.scene:2: unknown shape \"star\""},
+        {"element A\n  image fill=orange\n", "test.scene:2: fill takes #rrggbb"},
     };
     World w;
     for (const auto& c : cases) {

@@ -77,7 +77,7 @@ private:
         }
         const auto start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find(' ', start) - start);
-        if (path == "/silent") {
+        if (path.rfind("/silent", 0) == 0) {
             held_.push_back(fd);
             return;
         }

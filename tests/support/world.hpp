@@ -1,5 +1,6 @@
 #pragma once
 // A runtime over the fixture content, with the engine's components, for tests.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,11 @@ namespace testing_support {
 
 class World {
 public:
-    explicit World(platform::Screen screen = {}) : runtime_(options(screen)) {
+    // Preferences live in memory unless a data folder is given; scenes and
+    // resources come from the test fixtures unless another folder is given.
+    explicit World(platform::Screen screen = {}, std::filesystem::path dataDir = {},
+                   std::filesystem::path contentDir = TRELM_TEST_FIXTURES)
+        : runtime_({std::move(contentDir), std::move(dataDir), screen, platform::FrameClock::Mode::virtual_time}) {
         platform::log::setEcho(false);
         platform::log::clear();
         com::velkor::registerAllComponents(runtime_.kinds());
@@ -71,9 +76,6 @@ public:
     }
 
 private:
-    static platform::Runtime::Options options(platform::Screen screen) {
-        return {TRELM_TEST_FIXTURES, "/tmp", screen, platform::FrameClock::Mode::virtual_time};
-    }
     platform::Runtime runtime_;
 };
 

@@ -48,6 +48,7 @@ void OfferPage::open(WebView& view, const std::string& label) {
     page.answers_ = o != Outcome::never_answers;
     page.stopAllRoutines();
     page.element().setActive(true);
+    view.setDrawnByPage(true);
     view.reportLoaded();
     if (selfClosing()) page.startRoutine(page.answerByItself());
 }
@@ -70,6 +71,7 @@ void OfferPage::answer(const char* message) {
     WebView* view = liveView();
     if (!view) return;
     view->setVisible(false);
+    view->setDrawnByPage(false);
     if (answers_) view->post(message);
 }
 

@@ -10,7 +10,7 @@ namespace platform::ads {
 namespace {
 
 constexpr Color bannerColour{0.16f, 0.30f, 0.45f, 1};
-constexpr Color panelColour{0.06f, 0.09f, 0.13f, 0.96f};
+constexpr Color panelColour{0.06f, 0.09f, 0.13f, 1};
 constexpr Color buttonColour{0.95f, 0.80f, 0.30f, 1};
 constexpr Color labelColour{1, 1, 1, 1};
 constexpr Color darkText{0.10f, 0.16f, 0.24f, 1};
@@ -80,9 +80,9 @@ Element& AdOverlay::addFullScreen(const std::string& label, const std::string& l
     e.setActive(false);
     e.rect().stretch();
     e.add<Image>().color = panelColour;  // takes every tap that no button of it takes
-    addText(e, "ad-label", "広告  " + label, 28, labelColour, {0, 360}, {600, 60});
+    addText(e, "ad-label", "広告  " + label, 28, labelColour, {0, 420}, {600, 100});
     addText(e, lineName, line, 40, labelColour, {0, 200}, {600, 200});
-    float y = 0;
+    float y = -40;
     for (const auto& b : buttons) {
         addButton(e, b, {0, y});
         y -= 140;

@@ -14,6 +14,7 @@
 
 #include "platform/component.hpp"
 #include "platform/geometry.hpp"
+#include "platform/graphics.hpp"
 
 namespace platform {
 class Element;
@@ -24,7 +25,7 @@ namespace platform::ads {
 
 class AdOverlay : public Behaviour {
 public:
-    static constexpr int sortingOrder = 10000;
+    static constexpr int sortingOrder = Canvas::overWebViews;
     static constexpr const char* rootName = "AdOverlay";
     // An advert's element is this followed by its label.
     static constexpr const char* prefix = "ad:";

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Real time from the game program's start to the title's first frame,
+# against the local game server, with the real clock and the frame rate
+# the boot sets. Prints, per run: the process's whole wall time, the
+# clock when the configuration arrived and when the title was loaded, and
+# the frames between the two; then the medians.
+#   bench/app/boot_to_title.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${1:-10}
+cmake --preset release >/dev/null
+cmake --build --preset release --target trelm trelm-server >/dev/null
+tmp=$(mktemp -d)
+trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+coproc SERVER { exec build/release/server/trelm-server --port 0 --db "$tmp/reports.db" 2>"$tmp/server.log"; }
+server_pid=$SERVER_PID
+read -r first <&"${SERVER[0]}"
+url=${first#listening on }
+cat >"$tmp/script" <<'SCRIPT'
+until log aid=10060<
+print time
+until scene title
+print time
+SCRIPT
+printf 'run\twall_ms\tconfig_s\ttitle_s\tframes_after_config\n'
+for i in $(seq "$runs"); do
+  rm -rf "$tmp/data"
+  start=$(date +%s%N)
+  out=$(build/release/src/trelm --headless --real-time --data-dir "$tmp/data" --server "${url}trelm/" --web-root "$url" \
+        --script "$tmp/script" 2>/dev/null)
+  end=$(date +%s%N)
+  read -r _ config_s _ config_f < <(sed -n 1p <<<"$out")
+  read -r _ title_s _ title_f < <(sed -n 2p <<<"$out")
+  printf '%s\t%s\t%s\t%s\t%s\n' "$i" $(( (end - start) / 1000000 )) "$config_s" "$title_s" $(( title_f - config_f ))
+done | tee "$tmp/runs"
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+echo "median wall ms: $(cut -f2 "$tmp/runs" | median)  median title s: $(cut -f4 "$tmp/runs" | median)  median frames after config: $(cut -f5 "$tmp/runs" | median)"

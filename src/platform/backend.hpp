@@ -1,0 +1,29 @@
+#pragma once
+// What a player sees and touches, behind one small interface: the window
+// backend (backends/sdl) and the headless one (backends/headless). Both
+// show frames drawn by the shared software renderer (render/renderer.hpp).
+#include <chrono>
+
+namespace platform {
+
+class Runtime;
+namespace render {
+struct Surface;
+}
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Hands the window's pending events to the runtime: taps to its input,
+    // a new size to its screen, minimising as application pause. Answers
+    // false once the player has closed the window.
+    virtual bool pumpEvents(Runtime& runtime) = 0;
+    // Whether presented frames are seen; a headless run draws only when asked to.
+    virtual bool showsFrames() const = 0;
+    virtual void present(const render::Surface& frame) = 0;
+    // Sleeps until the next frame is due (headless runs do not wait).
+    virtual void waitUntil(std::chrono::steady_clock::time_point due) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// What the window's events mean to the game: a left click or a touch of
+// the first finger is a tap (press, release), a new window size is a new
+// screen, minimising and restoring are application pause and resume.
+#include <SDL.h>
+
+#include <optional>
+
+namespace platform {
+class Runtime;
+}
+
+namespace platform::sdl {
+
+class EventTranslator {
+public:
+    // Answers false for the event that closes the game.
+    bool handle(const SDL_Event& event, Runtime& runtime);
+
+private:
+    std::optional<SDL_FingerID> finger_;  // the finger whose touch is the pointer
+    bool paused_{false};
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,188 @@
+#include "platform/backends/sdl/sdl_media.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "platform/log.hpp"
+
+namespace platform::sdl {
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// Faces are opened at the pixel size asked for (SDL_ttf's points are pixels at its 72 dpi).
+constexpr int largestSize = 512;
+
+}  // namespace
+
+SdlPictureCodec::SdlPictureCodec() { IMG_Init(IMG_INIT_PNG); }
+SdlPictureCodec::~SdlPictureCodec() { IMG_Quit(); }
+
+std::optional<render::Surface> SdlPictureCodec::decode(const std::filesystem::path& file, std::string& error) {
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (!loaded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    render::Surface out(rgba->w, rgba->h);
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.row(y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba.get());
+    return out;
+}
+
+bool SdlPictureCodec::writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,
+                               Channels channels) {
+    if (surface.width <= 0 || surface.height <= 0) {
+        error = "there is no frame to write";
+        return false;
+    }
+    // SDL only reads the pixels here.
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(surface.pixels.data()), surface.width,
+                                                       surface.height, 32, surface.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!view) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (channels == Channels::rgb) {
+        view.reset(SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0));
+        if (!view) {
+            error = SDL_GetError();
+            return false;
+        }
+    }
+    if (IMG_SavePNG(view.get(), file.c_str()) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+SdlFonts::SdlFonts(const std::string& fontFile) {
+    if (TTF_Init() != 0) {
+        log::error(std::string("cannot start the font library: ") + TTF_GetError() + "; texts are not drawn");
+        return;
+    }
+    ttf_ = true;
+    std::string error;
+    if (!fontFile.empty()) {
+        render::FontFile named{fontFile, 0};
+        if (usable(named, error)) {
+            file_ = named;
+            return;
+        }
+        log::error("cannot open the font " + fontFile + ": " + error + "; looking for a Japanese font instead");
+    }
+    auto found = render::findJapaneseFont();
+    if (!found) {
+        log::error("no Japanese font found (install fonts-ipafont-gothic or fonts-noto-cjk, or pass --font FILE); texts are not drawn");
+        return;
+    }
+    if (!usable(*found, error)) {
+        log::error("cannot open the font " + found->path.string() + ": " + error + "; texts are not drawn");
+        return;
+    }
+    file_ = *found;
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [size, font] : faces_) TTF_CloseFont(font);
+    if (ttf_) TTF_Quit();
+}
+
+bool SdlFonts::usable(const render::FontFile& f, std::string& error) {
+    TTF_Font* probe = TTF_OpenFontIndex(f.path.c_str(), 16, f.index);
+    if (!probe) {
+        error = TTF_GetError();
+        return false;
+    }
+    TTF_CloseFont(probe);
+    return true;
+}
+
+TTF_Font* SdlFonts::face(int pixelSize) {
+    if (!file_ || pixelSize < 1) return nullptr;
+    pixelSize = std::min(pixelSize, largestSize);
+    if (auto it = faces_.find(pixelSize); it != faces_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(file_->path.c_str(), pixelSize, file_->index);
+    if (!f) log::error("cannot open the font " + file_->path.string() + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    faces_[pixelSize] = f;  // a failure is remembered too, and reported once
+    return f;
+}
+
+bool SdlFonts::covers(char32_t c) {
+    TTF_Font* f = face(16);
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c));
+}
+
+int SdlFonts::lineHeight(int pixelSize) {
+    TTF_Font* f = face(pixelSize);
+    return f ? TTF_FontLineSkip(f) : pixelSize;
+}
+
+int SdlFonts::measure(std::string_view line, int pixelSize) {
+    TTF_Font* f = face(pixelSize);
+    int w = 0, h = 0;
+    if (!f || line.empty() || TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+void SdlFonts::drawLine(std::string_view line, int pixelSize, render::Texture& mask, int x, int y) {
+    TTF_Font* f = face(pixelSize);
+    if (!f || line.empty() || mask.kind != render::Texture::Kind::mask) return;
+    SurfacePtr drawn(TTF_RenderUTF8_Blended(f, std::string(line).c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!drawn) return;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return;
+    SDL_LockSurface(argb.get());
+    for (int sy = 0; sy < argb->h; ++sy) {
+        const int ty = y + sy;
+        if (ty < 0 || ty >= mask.height) continue;
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(sy) * argb->pitch);
+        std::uint8_t* dst = mask.row(ty);
+        for (int sx = 0; sx < argb->w; ++sx) {
+            const int tx = x + sx;
+            if (tx < 0 || tx >= mask.width) continue;
+            dst[tx] = std::max(dst[tx], static_cast<std::uint8_t>(src[sx] >> 24));
+        }
+    }
+    SDL_UnlockSurface(argb.get());
+    redrawCutUnderscores(f, line, mask, x, y);
+}
+
+// Some fonts (IPA Gothic among them) put the underscore below their own
+// descent, where SDL_ttf cuts it off, and the names shown in placeholder
+// captions are full of them: draw those as a bar just under the baseline.
+void SdlFonts::redrawCutUnderscores(TTF_Font* f, std::string_view line, render::Texture& mask, int x, int y) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (line.find('_') == std::string_view::npos || TTF_GlyphMetrics32(f, '_', &minX, &maxX, &minY, &maxY, &advance) != 0) return;
+    if (minY > TTF_FontDescent(f)) return;
+    const int thickness = std::max(1, TTF_FontHeight(f) / 16);
+    const int top = y + TTF_FontAscent(f) + 1;
+    for (std::size_t at = line.find('_'); at != std::string_view::npos; at = line.find('_', at + 1)) {
+        int before = 0, h = 0;
+        if (at > 0) TTF_SizeUTF8(f, std::string(line.substr(0, at)).c_str(), &before, &h);
+        const int left = x + before;
+        for (int ty = top; ty < top + thickness; ++ty) {
+            if (ty < 0 || ty >= mask.height) continue;
+            for (int tx = std::max(0, left); tx < std::min(mask.width, left + advance); ++tx) mask.row(ty)[tx] = 255;
+        }
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,32 @@
+#include "platform/render/frame_loop.hpp"
+
+#include "platform/runtime.hpp"
+
+namespace platform::render {
+
+FrameLoop::FrameLoop(Runtime& runtime, Backend& backend, Renderer& renderer, PictureCodec& pictures)
+    : runtime_(runtime), backend_(backend), renderer_(renderer), pictures_(pictures) {}
+
+bool FrameLoop::step() {
+    if (closed_ || !backend_.pumpEvents(runtime_)) {
+        closed_ = true;
+        return false;
+    }
+    runtime_.runFrame();
+    if (backend_.showsFrames()) backend_.present(renderer_.draw());
+    backend_.waitUntil(runtime_.clock().nextFrameDue());
+    return true;
+}
+
+void FrameLoop::runUntilClosed() {
+    while (step()) {
+    }
+}
+
+std::string FrameLoop::screenshot(const std::filesystem::path& file) {
+    std::string error;
+    if (!pictures_.writePng(renderer_.draw(), file, error)) return "cannot write the screenshot " + file.string() + ": " + error;
+    return {};
+}
+
+}  // namespace platform::render

@@ -1,0 +1,116 @@
+#include "platform/render/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/element.hpp"
+#include "platform/graphics.hpp"
+#include "platform/log.hpp"
+#include "platform/render/compositor.hpp"
+#include "platform/render/placeholder_art.hpp"
+#include "platform/render/resample.hpp"
+#include "platform/render/text_raster.hpp"
+#include "platform/runtime.hpp"
+
+namespace platform::render {
+namespace {
+
+// Far-away elements (views parked off screen) must not overflow an int.
+int toPixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); }
+
+IntRect pixelRect(const Rect& world, const Screen& screen) {
+    const float s = screen.scale(), top = screen.layoutHeight();
+    const int x0 = toPixel(world.min.x * s), x1 = toPixel(world.max.x * s);
+    const int y0 = toPixel((top - world.max.y) * s), y1 = toPixel((top - world.min.y) * s);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureSide); }
+
+}  // namespace
+
+Renderer::Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts)
+    : runtime_(runtime), pictures_(pictures), fonts_(fonts) {}
+
+const Surface& Renderer::draw() {
+    const Screen& screen = runtime_.screen();
+    scale_ = screen.scale();
+    frame_.reset(screen.width, screen.height, {0, 0, 0, 255});
+    const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
+    drawItems(0, overWebViews);
+    drawParticles();
+    drawWebViews();
+    drawItems(overWebViews, items_.size());
+    cache_.endFrame();
+    return frame_;
+}
+
+void Renderer::drawItems(std::size_t from, std::size_t to) {
+    const Screen& screen = runtime_.screen();
+    const IntRect visible{0, 0, screen.width, screen.height};
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawItem& item = items_[i];
+        const IntRect where = pixelRect(item.world, screen);
+        if (where.intersect(visible).empty()) continue;
+        if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
+        else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);
+    }
+}
+
+void Renderer::drawImage(const Image& image, IntRect where) {
+    const int tw = textureSide(where.w), th = textureSide(where.h);
+    bool missing = false;
+    if (!image.sprite.empty()) {
+        if (const Texture* t = pictureTexture(image.sprite.path, tw, th)) return composite(frame_, *t, where, tintOf(image.color));
+        missing = true;
+    }
+    const PlaceholderLook look = lookOf(image, image.element().name(), missing);
+    const std::uint8_t alpha = toByte(image.color.a);
+    // An image with no picture and nothing to say is a plain coloured rectangle.
+    if (!missing && image.placeholder.shape.empty() && look.caption.empty())
+        return fillRect(frame_, where, {look.fill.r, look.fill.g, look.fill.b, alpha});
+    const Texture* t = cache_.get(placeholderKey(look, tw, th), [&] { return paintPlaceholder(look, tw, th, scale_, fonts_); });
+    composite(frame_, *t, where, {255, 255, 255, alpha});
+}
+
+void Renderer::drawText(const Text& text, IntRect where) {
+    const int px = std::min(512, static_cast<int>(std::lround(text.fontSize * scale_)));
+    if (px < 1 || text.text.empty()) return;
+    const int width = textureSide(where.w);
+    const std::string key = "text:" + std::to_string(px) + ":" + std::to_string(width) + ":" +
+                            std::to_string(static_cast<int>(text.align)) + ":" + text.text;
+    const Texture* mask = cache_.get(key, [&] { return rasterizeText(fonts_, text.text, px, width, text.align); });
+    if (!mask) return;
+    // Lines are centred on the box's height, and may overflow it.
+    composite(frame_, *mask, {where.x, where.y + (where.h - mask->height) / 2, mask->width, mask->height}, tintOf(text.color));
+}
+
+const Texture* Renderer::pictureTexture(const std::string& path, int width, int height) {
+    const std::string sourceKey = "picture:" + path;
+    const std::string sizedKey = sourceKey + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (const Texture* t = cache_.find(sizedKey)) return t;
+    if (noPicture_.contains(path)) return nullptr;
+    const Texture* source = cache_.find(sourceKey);
+    if (!source) {
+        auto file = runtime_.resources().imageFile(path);
+        if (!file) {
+            noPicture_.insert(path);
+            return nullptr;
+        }
+        source = cache_.get(sourceKey, [&]() -> std::optional<Texture> {
+            std::string error;
+            auto decoded = pictures_.decode(*file, error);
+            if (decoded && decoded->width > 0 && decoded->height > 0) return premultiplied(*decoded);
+            log::error("cannot read the picture " + file->string() + ": " + (error.empty() ? "it is empty" : error));
+            return std::nullopt;
+        });
+        if (!source) {
+            noPicture_.insert(path);
+            return nullptr;
+        }
+    }
+    if (source->width == width && source->height == height) return source;
+    return cache_.get(sizedKey, [&] { return resampled(*source, width, height); });
+}
+
+}  // namespace platform::render

@@ -1,0 +1,62 @@
+#pragma once
+// The software renderer both backends share: draws what the loaded scenes
+// show into an RGBA frame at the screen's size, so a headless run renders
+// exactly what the window shows. Pictures come from PNG files under the
+// content folder; where a picture has no file a placeholder stands in.
+// Textures (scaled pictures, placeholders, text) are kept between frames.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/draw_list.hpp"
+#include "platform/render/media.hpp"
+#include "platform/render/surface.hpp"
+#include "platform/render/texture_cache.hpp"
+
+namespace platform {
+class Image;
+class Runtime;
+class Text;
+}  // namespace platform
+
+namespace platform::render {
+
+class Renderer {
+public:
+    // Textures are never made larger than this a side; bigger graphics are sampled from them.
+    static constexpr int maxTextureSide = 4096;
+
+    Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts);
+
+    // Draws the current state of the loaded scenes; the frame stays valid until the next draw.
+    const Surface& draw();
+    const Surface& frame() const { return frame_; }
+
+    struct Stats {
+        std::size_t textures{0};
+        std::size_t textureBytes{0};
+    };
+    Stats stats() const { return {cache_.count(), cache_.bytes()}; }
+
+private:
+    void drawItems(std::size_t from, std::size_t to);
+    void drawImage(const Image& image, IntRect where);
+    void drawText(const Text& text, IntRect where);
+    // Over every canvas: tap-effect particles, then the in-app web views.
+    void drawParticles();
+    void drawWebViews();
+    // The picture's texture at that size; null when it has no readable file.
+    const Texture* pictureTexture(const std::string& path, int width, int height);
+
+    Runtime& runtime_;
+    PictureCodec& pictures_;
+    FontRasterizer& fonts_;
+    TextureCache cache_;
+    // Pictures with no file, or one that failed to decode (reported once): placeholders stand in.
+    std::unordered_set<std::string> noPicture_;
+    std::vector<DrawItem> items_;
+    Surface frame_;
+    float scale_{1};
+};
+
+}  // namespace platform::render

@@ -1,0 +1,143 @@
+// The fixture scene "drawing" rendered headless: pictures, placeholders and
+// texts where the scene puts them, hidden things not drawn, alpha honoured.
+// Pixel positions are those of tests/fixtures/scenes/drawing.scene.
+#include <gtest/gtest.h>
+
+#include "platform/element.hpp"
+#include "platform/graphics.hpp"
+#include "platform/render/placeholder_art.hpp"
+#include "platform/render/renderer.hpp"
+#include "support/drawing.hpp"
+#include "support/world.hpp"
+
+using platform::render::Rgba;
+using testing_support::darkPixels;
+using testing_support::near;
+using testing_support::show;
+using testing_support::World;
+
+namespace {
+
+constexpr Rgba background{32, 64, 96, 255};
+
+Rgba rgbaOf(platform::render::Rgb c) { return {c.r, c.g, c.b, 255}; }
+
+struct DrawingScene : ::testing::Test {
+    World w;
+    platform::render::Renderer renderer{w.rt(), testing_support::pictures(), testing_support::fonts()};
+    void SetUp() override {
+        ASSERT_TRUE(w.rt().scenes().load("drawing"));
+        w.rt().completeLoads();
+    }
+    const platform::render::Surface& draw() { return renderer.draw(); }
+    template <class T>
+    T& graphic(const char* name) {
+        return *w.element(name).get<T>();
+    }
+};
+
+struct Probe {
+    const char* what;
+    int x, y;
+    Rgba want;
+};
+
+}  // namespace
+
+TEST_F(DrawingScene, PicturesAndPlainImagesAreWhereTheSceneSaysInTheirColours) {
+    const Probe probes[] = {
+        {"background", 10, 10, background},
+        {"picture, top-left quarter", 90, 90, {255, 0, 0, 255}},
+        {"picture, top-right quarter", 190, 90, {0, 255, 0, 255}},
+        {"picture, bottom-left quarter", 90, 190, {0, 0, 255, 255}},
+        {"picture, bottom-right quarter", 190, 190, {255, 255, 0, 255}},
+        {"just outside the picture", 245, 90, background},
+        {"plain white image", 450, 200, {255, 255, 255, 255}},
+        {"half-transparent picture over white", 370, 110, {255, 127, 127, 255}},
+        {"half-transparent colour over white", 510, 110, {127, 127, 255, 255}},
+        {"hidden element", 390, 550, background},
+        {"inactive element", 510, 550, background},
+        {"higher canvas over a later, lower one", 50, 1250, {255, 0, 0, 255}},
+        {"lower canvas over the bottom one", 150, 1250, {0, 255, 0, 255}},
+    };
+    const auto& frame = draw();
+    ASSERT_EQ(frame.width, 640);
+    ASSERT_EQ(frame.height, 1384);
+    for (const Probe& p : probes) EXPECT_TRUE(near(frame.pixel(p.x, p.y), p.want)) << p.what << ": " << show(frame.pixel(p.x, p.y));
+}
+
+TEST_F(DrawingScene, PlaceholdersStandInForMissingPicturesWithShapeColourAndCaption) {
+    const auto& frame = draw();
+    const auto item = rgbaOf(platform::render::colourFromName("z_itm_key"));
+    const Probe probes[] = {
+        // An item's missing picture: an ellipse in its name's colour.
+        {"item, left inside the ellipse", 60, 380, item},
+        {"item, rectangle corner outside the ellipse", 45, 305, background},
+        // The scene's own choice: an orange diamond.
+        {"diamond, inside", 400, 380, {255, 136, 0, 255}},
+        {"diamond, rectangle corner outside it", 345, 305, background},
+        // A picture file that cannot be read: a box in its name's colour.
+        {"unreadable picture", 55, 515, rgbaOf(platform::render::colourFromName("broken"))},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(near(frame.pixel(p.x, p.y), p.want)) << p.what << ": " << show(frame.pixel(p.x, p.y));
+    EXPECT_NE(item, rgbaOf(platform::render::colourFromName("broken")));
+    // Captions: the derived name in the ellipse, the scene's "鍵" in the diamond, dark on light fills.
+    EXPECT_GT(darkPixels(frame, 90, 365, 230, 395), 50);
+    EXPECT_GT(darkPixels(frame, 440, 360, 480, 400), 20);
+    EXPECT_TRUE(World::logged("cannot read the picture")) << "an unreadable picture is reported";
+    EXPECT_TRUE(World::logged("broken.png"));
+}
+
+TEST_F(DrawingScene, TextsAreDrawnInTheirBoxesWithLineBreaksAndAlignment) {
+    const auto& frame = draw();
+    // "あいう\nABC", 48 units, left-aligned in 40..600 x 700..900: two lines about the box's middle.
+    EXPECT_GT(darkPixels(frame, 40, 745, 200, 800), 200) << "first line";
+    EXPECT_GT(darkPixels(frame, 40, 800, 200, 855), 200) << "second line";
+    EXPECT_EQ(darkPixels(frame, 300, 700, 600, 900), 0) << "left-aligned lines leave the right part empty";
+    EXPECT_EQ(darkPixels(frame, 40, 700, 600, 720), 0) << "nothing at the top of the box";
+    // "右" right-aligned in 40..600 x 950..1050.
+    EXPECT_GT(darkPixels(frame, 540, 960, 600, 1040), 100);
+    EXPECT_EQ(darkPixels(frame, 40, 950, 500, 1050), 0);
+}
+
+TEST_F(DrawingScene, ChangesBetweenFramesShowInTheNextOne) {
+    draw();
+    graphic<platform::Image>("quadrants").color.a = 0.5f;  // a fade half way
+    graphic<platform::Image>("white_pad").setEnabled(false);  // hidden at run time
+    graphic<platform::Text>("right_label").color.a = 0;
+    w.element("chosen").setActive(false);
+    const auto& frame = draw();
+    EXPECT_TRUE(near(frame.pixel(90, 90), {144, 32, 48, 255})) << show(frame.pixel(90, 90));
+    EXPECT_TRUE(near(frame.pixel(450, 200), background)) << "hidden parent";
+    EXPECT_TRUE(near(frame.pixel(370, 110), {144, 32, 48, 255})) << "its child still shows, over the background now";
+    EXPECT_EQ(darkPixels(frame, 40, 950, 600, 1050), 0) << "a faded-out text";
+    EXPECT_TRUE(near(frame.pixel(400, 380), background)) << "an element made inactive";
+
+    graphic<platform::Image>("quadrants").sprite.path = "Images/drawing/half_red";  // a picture swap
+    graphic<platform::Image>("quadrants").color.a = 1;
+    EXPECT_TRUE(near(draw().pixel(190, 190), {144, 32, 48, 255})) << show(draw().pixel(190, 190));
+}
+
+TEST_F(DrawingScene, TheLayoutFollowsTheScreenWidth) {
+    w.rt().setScreen({320, 1000});  // half the width, a taller aspect
+    const auto& frame = draw();
+    ASSERT_EQ(frame.width, 320);
+    ASSERT_EQ(frame.height, 1000);
+    // Half the scale; the layout is 2000 units tall now, and what the scene
+    // anchors to the top stays at the top.
+    EXPECT_TRUE(near(frame.pixel(45, 45), {255, 0, 0, 255})) << show(frame.pixel(45, 45));
+    EXPECT_TRUE(near(frame.pixel(95, 95), {255, 255, 0, 255})) << show(frame.pixel(95, 95));
+    EXPECT_TRUE(near(frame.pixel(225, 100), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(frame.pixel(10, 990), background));
+}
+
+TEST_F(DrawingScene, TexturesNoLongerShownAreReleased) {
+    draw();
+    const auto shown = renderer.stats();
+    EXPECT_GT(shown.textures, 0u);
+    EXPECT_GT(shown.textureBytes, 200u * 200 * 4) << "at least the scaled picture";
+    for (auto& root : w.rt().scenes().findLoaded("drawing")->roots()) root->setActive(false);
+    for (std::uint64_t i = 0; i <= platform::render::TextureCache::keepFrames; ++i) draw();
+    EXPECT_EQ(renderer.stats().textures, 0u);
+    EXPECT_EQ(renderer.stats().textureBytes, 0u);
+}

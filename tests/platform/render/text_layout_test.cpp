@@ -1,0 +1,50 @@
+// Line breaking, measured with a stand-in font: every character 10 pixels wide.
+#include <gtest/gtest.h>
+
+#include "platform/render/text_layout.hpp"
+#include "platform/render/utf8.hpp"
+
+using platform::render::breakLines;
+
+namespace {
+
+int tenPerCharacter(std::string_view s) {
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); i += platform::render::utf8Length(s, i)) ++n;
+    return n * 10;
+}
+
+struct Case {
+    const char* what;
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST(BreakLines, FollowsLineBreaksWordsAndJapaneseRules) {
+    const Case cases[] = {
+        {"fits", "abc", 100, {"abc"}},
+        {"line breaks are kept, empty lines too", "ab\n\ncd", 100, {"ab", "", "cd"}},
+        {"no width: only line breaks", "a long line\nx", 0, {"a long line", "x"}},
+        {"Latin breaks between words, the space dropped", "open the door", 90, {"open the", "door"}},
+        {"a word wider than the box is cut", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
+        {"Japanese breaks between any characters", "あいうえおかき", 30, {"あいう", "えおか", "き"}},
+        {"closing punctuation stays with what it closes", "あいう。えお", 30, {"あい", "う。え", "お"}},
+        {"small kana do not start a line", "あいっう", 20, {"あ", "いっ", "う"}},
+        {"an opening bracket stays with what follows", "あいう「え」", 40, {"あいう", "「え」"}},
+        {"Latin inside Japanese is one word", "鍵はkeyです", 40, {"鍵は", "keyで", "す"}},
+        {"leading spaces indent the paragraph", "  ab", 100, {"  ab"}},
+        {"empty text", "", 100, {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(breakLines(c.text, c.width, tenPerCharacter), c.lines) << c.what;
+}
+
+TEST(BreakLines, BrokenUtf8NeverStallsTheWalk) {
+    const std::string broken = "a\xE3\x81" "b\xFF";
+    auto lines = breakLines(broken, 10, tenPerCharacter);
+    std::string joined;
+    for (auto& l : lines) joined += l;
+    EXPECT_EQ(joined, broken);
+}

@@ -1,0 +1,89 @@
+// The report store: every report kept, counted on its day, across restarts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "server/report_store.hpp"
+#include "support/temp_dir.hpp"
+
+using server::ReportStore;
+using namespace std::chrono;
+
+namespace {
+
+const std::string kA = "0123456789abcdef0123456789abcdef";
+const std::string kB = "fedcba9876543210fedcba9876543210";
+
+// Days are counted in the server's local time; the tests fix it to UTC.
+class ReportStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    static ReportStore::Clock::time_point at(int day, int hour) {
+        return ReportStore::Clock::time_point(sys_days(year_month_day(2024y / 3 / day)).time_since_epoch() + hours(hour));
+    }
+    test_support::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(ReportStoreTest, CountsStartsDevicesAndClearsPerStagePerDayNewestFirst) {
+    ReportStore store(dir / "reports.db");
+    store.addStart(kA, at(1, 23));
+    store.addStart(kA, at(1, 1));
+    store.addStart(kB, at(1, 12));
+    store.addClear(kA, 1, at(1, 13));
+    store.addClear(kA, 1, at(1, 14));
+    store.addClear(kB, 5, at(1, 15));
+    store.addClear(kA, 2, at(2, 0));  // a day with clears and no start
+
+    auto days = store.daily();
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].day, "2024-03-02");
+    EXPECT_EQ(days[0].starts, 0);
+    EXPECT_EQ(days[0].clears, (std::array<std::int64_t, 5>{0, 1, 0, 0, 0}));
+    EXPECT_EQ(days[1].day, "2024-03-01");
+    EXPECT_EQ(days[1].starts, 3);
+    EXPECT_EQ(days[1].devices, 2);
+    EXPECT_EQ(days[1].clears, (std::array<std::int64_t, 5>{2, 0, 0, 0, 1}));
+}
+
+TEST_F(ReportStoreTest, DaysFollowTheServersTimeZone) {
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    ReportStore store(dir / "reports.db");
+    store.addStart(kA, at(1, 16));  // 01:00 on the 2nd in Japan
+    auto days = store.daily();
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].day, "2024-03-02");
+}
+
+TEST_F(ReportStoreTest, ReportsOutliveTheServerAndTextIsStoredAsText) {
+    const std::string quoted = "a'); DROP TABLE starts; --";
+    {
+        ReportStore store(dir / "reports.db");
+        store.addStart(kA, at(5, 10));
+        store.addStart(quoted, at(5, 11));
+        store.addClear(quoted, 3, at(5, 12));
+    }
+    ReportStore again(dir / "reports.db");
+    again.addStart(kB, at(5, 13));
+    auto days = again.daily();
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].starts, 3);
+    EXPECT_EQ(days[0].devices, 3);
+    EXPECT_EQ(days[0].clears[2], 1);
+}
+
+TEST_F(ReportStoreTest, AFileThatIsNotADatabaseIsAnErrorNotACrash) {
+    {
+        std::FILE* f = std::fopen((dir / "junk.db").c_str(), "wb");
+        std::fputs("this is not an SQLite database, and it is long enough to look like a header", f);
+        std::fclose(f);
+    }
+    EXPECT_THROW(ReportStore(dir / "junk.db"), server::sqlite::Error);
+    EXPECT_THROW(ReportStore(dir / "no/such/folder/reports.db"), server::sqlite::Error);
+}

@@ -1,0 +1,235 @@
+// The server program over HTTP: its documents deciphered by the game's own
+// cipher, reports checked and stored, the pages, the figures, and 404s.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <pugixml.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/settings.hpp"
+#include "engine/crypto/crypt.hpp"
+#include "server/sqlite.hpp"
+#include "server_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace fs = std::filesystem;
+using server_testing::ServerProcess;
+
+namespace {
+
+const fs::path kContent = TRELM_CONTENT_DIR;
+const std::string kWebRoot = "http://game.example/";
+const std::string kDevice = "0123456789abcdef0123456789abcdef";
+const std::string kGame = "os=android&version=100&aid=10060";
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One server on a copy of the shipped content, so that a test can edit it.
+class ServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        settings_ = com::velkor::Settings::load(kContent / "settings.ini");
+        ASSERT_TRUE(settings_);
+        ASSERT_TRUE(com::velkor::adv::Crypt::useKey(settings_->cipherKey, settings_->cipherIv));
+    }
+    void SetUp() override {
+        fs::copy(kContent / "server", dir / "content", fs::copy_options::recursive);
+        server_ = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--content", (dir / "content").string(), "--db", (dir / "reports.db").string(),
+                                     "--settings", (kContent / "settings.ini").string(), "--web-root", kWebRoot},
+            dir / "stderr.txt");
+        ASSERT_NE(server_->port(), 0) << "the server's first line: \"" << server_->firstLine() << "\"\n"
+                                      << readFile(dir / "stderr.txt");
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+        client_->set_read_timeout(10, 0);
+    }
+
+    httplib::Result get(const std::string& target) { return client_->Get(target); }
+    int status(const std::string& target) {
+        auto r = get(target);
+        return r ? r->status : -1;
+    }
+    // A document as the game reads it: fetched, deciphered, parsed.
+    pugi::xml_document document(const std::string& target, std::string* plain = nullptr) {
+        pugi::xml_document doc;
+        auto r = get(target);
+        if (!r || r->status != 200) {
+            ADD_FAILURE() << target << " did not answer 200";
+            return doc;
+        }
+        auto deciphered = com::velkor::adv::Crypt::Decrypt(r->body);
+        EXPECT_TRUE(deciphered.ok()) << target;
+        EXPECT_TRUE(doc.load_string(deciphered.text.c_str())) << target;
+        if (plain) *plain = deciphered.text;
+        return doc;
+    }
+    std::int64_t rows(const char* table) {
+        server::sqlite::Connection db(dir / "reports.db");
+        std::string sql = std::string("SELECT COUNT(*) FROM ") + table;
+        auto count = db.prepare(sql.c_str());
+        count.step();
+        return count.integer(0);
+    }
+
+    static inline std::optional<com::velkor::Settings> settings_;
+    test_support::TempDir dir;
+    std::unique_ptr<ServerProcess> server_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+}  // namespace
+
+TEST_F(ServerTest, TheConfigurationDeciphersWithTheGamesCipherAndParses) {
+    std::string plain;
+    auto doc = document("/trelm/c.php?" + kGame, &plain);
+    EXPECT_EQ(doc.select_nodes("//conf").size(), 8u);
+    EXPECT_EQ(doc.select_nodes("//waku").size(), 6u);
+    EXPECT_STREQ(doc.select_node("//conf[@name='adenable']").node().attribute("value").value(), "on");
+    EXPECT_STREQ(doc.select_node("//param[@name='url']").node().attribute("value").value(),
+                 (kWebRoot + "webview/incentive/offer.php").c_str());
+    EXPECT_EQ(plain.find("#WEB_ROOT#"), std::string::npos);
+    EXPECT_EQ(plain.rfind("<?xml", 0), 0u) << "no byte-order mark or padding before the document";
+}
+
+TEST_F(ServerTest, TheHintsDecipherWithTheGamesCipherAndParse) {
+    auto doc = document("/trelm/h.php?" + kGame);
+    EXPECT_EQ(doc.select_nodes("//ヒント").size(), 31u);
+    auto first = doc.select_node("//ヒント[@項目='1001']").node();
+    EXPECT_NE(std::string(first.attribute("ヒント3").value()).find("定規"), std::string::npos);
+}
+
+TEST_F(ServerTest, AnEditedDocumentIsServedAnewAndABrokenEditIsNot) {
+    fs::path config = dir / "content/config.xml";
+    std::string original = readFile(config);
+    auto rewrite = [&](const std::string& text) {
+        fs::path next = dir / "content/config.xml.new";
+        { std::ofstream(next, std::ios::binary) << text; }
+        fs::rename(next, config);  // the way an editor saves
+    };
+    auto adenable = [&] {
+        return std::string(document("/trelm/c.php").select_node("//conf[@name='adenable']").node().attribute("value").value());
+    };
+    auto waitFor = [&](const std::string& value) {
+        for (int i = 0; i < 200 && adenable() != value; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return adenable();
+    };
+    std::string off = original;
+    off.replace(off.find("name=\"adenable\" value=\"on\""), 26, "name=\"adenable\" value=\"of\"");
+    rewrite(off);
+    EXPECT_EQ(waitFor("of"), "of");
+
+    rewrite("<config><conf name=\"adenable\" value=\"broken\"></config>");
+    // The server looks at the file on a request; wait until it has refused it.
+    auto refused = [&] { return readFile(dir / "stderr.txt").find("still serving the last good version") != std::string::npos; };
+    for (int i = 0; i < 200 && !refused(); ++i) {
+        get("/trelm/c.php");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(adenable(), "of");
+
+    rewrite(original);
+    EXPECT_EQ(waitFor("on"), "on");
+}
+
+TEST_F(ServerTest, GoodReportsAreStoredAndCountedOnTheFiguresPage) {
+    EXPECT_EQ(status("/trelm/i.php?" + kGame + "&u=" + kDevice), 200);
+    EXPECT_EQ(status("/trelm/i.php?" + kGame + "&u=fedcba9876543210fedcba9876543210"), 200);
+    for (int stage : {1, 1, 2, 5})
+        EXPECT_EQ(status("/trelm/stage.php?" + kGame + "&u=" + kDevice + "&last_clear_stage=" + std::to_string(stage)), 200);
+    EXPECT_EQ(rows("starts"), 2);
+    EXPECT_EQ(rows("clears"), 4);
+
+    auto page = get("/stats");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("<td>2</td><td>2</td><td>2</td><td>1</td><td>0</td><td>0</td><td>1</td>"), std::string::npos)
+        << page->body;
+}
+
+TEST_F(ServerTest, BadReportsAnswer400AndStoreNothing) {
+    const std::string u = "&u=" + kDevice;
+    for (const std::string& target : std::vector<std::string>{
+             "/trelm/i.php",
+             "/trelm/i.php?" + kGame,
+             "/trelm/i.php?os=ios&version=100&aid=10060" + u,
+             "/trelm/i.php?" + kGame + "&u=0123456789ABCDEF0123456789ABCDEF",
+             "/trelm/i.php?" + kGame + "&u=%27%3B%20DROP%20TABLE%20starts%3B%20--%2000000000",
+             "/trelm/i.php?" + kGame + u + u,
+             "/trelm/i.php?" + kGame + u + "&file=..%2F..%2Fsettings.ini",
+             "/trelm/stage.php?" + kGame + u,
+             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=0",
+             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=6",
+             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=1%00",
+             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=1&last_clear_stage=2",
+             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=" + std::string(3000, '9'),
+         }) {
+        auto r = get(target);
+        ASSERT_TRUE(r) << target;
+        EXPECT_EQ(r->status, 400) << target;
+        EXPECT_EQ(r->body.find("DROP"), std::string::npos) << "a refusal never echoes the request";
+    }
+    // Reports are GETs; other methods store nothing either.
+    EXPECT_EQ(client_->Post("/trelm/i.php?" + kGame + u, "", "text/plain")->status, 405);
+    EXPECT_EQ(client_->Head("/trelm/i.php?" + kGame + u)->status, 405);
+    EXPECT_EQ(rows("starts"), 0);
+    EXPECT_EQ(rows("clears"), 0);
+}
+
+TEST_F(ServerTest, ThePagesAreServedAndUnknownPathsAre404) {
+    auto footer = get("/trelm/webview/banner.php?" + kGame + "&param=footer");
+    auto rect = get("/trelm/webview/banner.php?" + kGame + "&param=rect");
+    ASSERT_TRUE(footer && rect);
+    EXPECT_EQ(footer->status, 200);
+    EXPECT_EQ(rect->status, 200);
+    EXPECT_NE(footer->body, rect->body);
+    EXPECT_EQ(footer->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(footer->body.find(kWebRoot + "webview/ourapp/oneapp.php"), std::string::npos);
+    EXPECT_EQ(status("/webview/ourapp/ourapp.php?" + kGame + "&u=" + kDevice), 200);
+    EXPECT_EQ(status("/webview/ourapp/oneapp.php?" + kGame + "&u=" + kDevice), 200);
+    auto offer = get("/webview/incentive/offer.php");
+    ASSERT_TRUE(offer);
+    EXPECT_NE(offer->body.find("'action=morvaad_clicked'"), std::string::npos);
+    EXPECT_NE(offer->body.find("'action=morvaad_close'"), std::string::npos);
+
+    for (const char* target : {"/", "/trelm/", "/trelm/c.php/", "/trelm/C.PHP", "/trelm/config.xml", "/config.xml",
+                               "/server/config.xml", "/settings.ini", "/trelm/../settings.ini",
+                               "/trelm/%2e%2e/%2e%2e/settings.ini", "/webview/ourapp/../../trelm/c.php",
+                               "/trelm/webview/banner_footer.html", "/trelm//c.php", "/stats/"})
+        EXPECT_EQ(status(target), 404) << target;
+}
+
+TEST_F(ServerTest, StopsCleanlyAndNeverShowsTheCipherKey) {
+    get("/trelm/c.php");
+    get("/trelm/i.php?u=bad");
+    EXPECT_EQ(server_->stop(), 0) << "a clean stop on SIGTERM";
+    std::string said = server_->firstLine() + readFile(dir / "stderr.txt");
+    EXPECT_EQ(said.find(settings_->cipherKey), std::string::npos);
+    EXPECT_EQ(said.find(settings_->cipherIv), std::string::npos);
+}
+
+TEST(ServerStart, RefusesToStartWithoutUsableDocumentsOrKey) {
+    test_support::TempDir dir;
+    fs::create_directories(dir / "empty");
+    { std::ofstream(dir / "bad.ini") << "cipher_key = short\ncipher_iv = short\n"; }
+    struct Case {
+        const char* what;
+        fs::path content, settings;
+        const char* says;
+    };
+    for (const Case& c : {Case{"no documents", dir / "empty", kContent / "settings.ini", "config.xml"},
+                          Case{"no usable key", kContent / "server", dir / "bad.ini", "cipher key"}}) {
+        ServerProcess s({"--content", c.content.string(), "--db", (dir / "r.db").string(), "--settings", c.settings.string()},
+                        dir / "stderr.txt");
+        EXPECT_EQ(s.port(), 0) << c.what;
+        EXPECT_EQ(s.stop(), 2) << c.what;
+        EXPECT_NE(readFile(dir / "stderr.txt").find(c.says), std::string::npos) << c.what;
+    }
+}
