@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ad/adapters.hpp"
 #include "ad/param_list.hpp"
 #include "platform/component.hpp"
 #include "platform/routine.hpp"
@@ -16,7 +17,7 @@ class WebviewWithEasyMargin;
 
 namespace com::velkor::ad {
 
-class AAAIncentiveAttach : public platform::Behaviour {
+class AAAIncentiveAttach : public IIncentiveAttach {
 public:
     using Action = std::function<void()>;
     using Finish = std::function<void(bool skiped)>;
@@ -33,15 +34,15 @@ public:
     bool dumpbutton_placeholder{false};
     ParamList plist{"url"};
 
-    void setparam(const std::string& k, const std::string& v) { plist.set(k, v); }
-    void build();
-    void setOnStart(Action) {}
+    void setparam(const std::string& k, const std::string& v) override { plist.set(k, v); }
+    void build() override;
+    void setOnStart(Action) override {}
     // Replaces the callback, also by none.
-    void setOnFinish(Finish callback) { onfinish = std::move(callback); }
-    void setOnError(Action) {}
-    void show();
+    void setOnFinish(Finish callback) override { onfinish = std::move(callback); }
+    void setOnError(Action) override {}
+    void show() override;
     platform::Routine doShow();
-    void hide() { 表示中 = false; }
+    void hide() override { 表示中 = false; }
     std::string ToString() const;
     void dump() const;
 

@@ -1,7 +1,5 @@
 #include "ad/ad.hpp"
 
-#include "ad/aaa_incentive_attach.hpp"
-
 #include "platform/element.hpp"
 #include "platform/log.hpp"
 
@@ -83,11 +81,12 @@ void Ad::インセンティブ広告作成() {
     const std::string name = element().name();
     auto drawn = draw(name, "動画広告の情報がありませんでした name=");
     if (!drawn) return;
-    // Whatever the drawn network is called, the slot's advert is the offer page.
-    auto& made = newAdapterObject("AAA[成果報酬広告]").add<AAAIncentiveAttach>();
-    インセンティブ広告 = &made;
-    for (const auto& p : drawn->second->パラメータリスト) made.setparam(p.パラメーター名, p.値);
-    made.build();
+    auto& make = factories().インセンティブ生成;
+    IIncentiveAttach* made = make ? make(newAdapterObject("AAA[成果報酬広告]")) : nullptr;
+    インセンティブ広告 = made;
+    if (!made) return;
+    for (const auto& p : drawn->second->パラメータリスト) made->setparam(p.パラメーター名, p.値);
+    made->build();
 }
 
 IBannerAttach* Ad::getバナー(const std::string& name) {
@@ -108,6 +107,6 @@ IMovieAttach* Ad::get動画広告(const std::string& name) {
     return it == instance->作成動画広告一覧.end() ? nullptr : it->second.get();
 }
 
-AAAIncentiveAttach* Ad::getインセンティブ広告() { return instance ? instance->インセンティブ広告.get() : nullptr; }
+IIncentiveAttach* Ad::getインセンティブ広告() { return instance ? instance->インセンティブ広告.get() : nullptr; }
 
 }  // namespace com::velkor::ad

@@ -13,8 +13,6 @@
 
 namespace com::velkor::ad {
 
-class AAAIncentiveAttach;
-
 class Ad : public platform::Behaviour {
 public:
     static inline Ad* instance{nullptr};
@@ -26,6 +24,7 @@ public:
         std::function<IBannerAttach*(platform::Element&, const 枠情報&, const 広告ASP&)> バナー生成;
         std::function<IInterstitialAttach*(platform::Element&, const 枠情報&, const 広告ASP&)> インターステシャル生成;
         std::function<IMovieAttach*(platform::Element&, const 枠情報&, const 広告ASP&, const 広告ASP& second)> 動画広告生成;
+        std::function<IIncentiveAttach*(platform::Element&)> インセンティブ生成;
     };
     static Factories& factories();
 
@@ -34,7 +33,7 @@ public:
     std::map<std::string, platform::Ref<IBannerAttach>> 作成バナー一覧;
     std::map<std::string, platform::Ref<IInterstitialAttach>> 作成インターステシャル一覧;
     std::map<std::string, platform::Ref<IMovieAttach>> 作成動画広告一覧;
-    platform::Ref<AAAIncentiveAttach> インセンティブ広告;
+    platform::Ref<IIncentiveAttach> インセンティブ広告;
 
     void setup(AdWakuVars vars) { 広告設定の塊 = std::move(vars); }
 
@@ -46,7 +45,7 @@ public:
     static IBannerAttach* getバナー(const std::string& name);
     static IInterstitialAttach* getインターステシャル(const std::string& name);
     static IMovieAttach* get動画広告(const std::string& name);
-    static AAAIncentiveAttach* getインセンティブ広告();
+    static IIncentiveAttach* getインセンティブ広告();
 
     std::string ToString() const { return 広告設定の塊.ToString(); }
     void dump() const;

@@ -9,6 +9,7 @@
 #include "ad/iron_movie_attach.hpp"
 #include "ad/movie_attach.hpp"
 #include "ad/nend_movie_attach.hpp"
+#include "platform/element.hpp"
 
 namespace com::velkor::ad {
 
@@ -17,6 +18,8 @@ void installAdapters() {
     f.バナー生成 = BannerAttach::バナー生成;
     f.インターステシャル生成 = InterstitialAttach::インターステシャル生成;
     f.動画広告生成 = MovieAttach::動画広告生成;
+    // Whatever the drawn network is called, the slot's advert is the offer page.
+    f.インセンティブ生成 = [](platform::Element& obj) -> IIncentiveAttach* { return &obj.add<AAAIncentiveAttach>(); };
 
     IronBannerAttach::IronSetuped = false;
     IronInterstatialAttach::IronSetuped = false;

@@ -2,6 +2,8 @@
 // The rewarded video of the network "iron": set up once per process; the
 // network loads its videos by itself. Closing a video without its reward
 // reports nothing to the game.
+#include <functional>
+
 #include "ad/adapters.hpp"
 #include "ad/param_list.hpp"
 
@@ -9,6 +11,9 @@ namespace com::velkor::ad {
 
 class IronMovieAttach : public IMovieAttach {
 public:
+    using Action = std::function<void()>;
+    using Finish = std::function<void(bool skiped)>;
+
     static inline bool IronSetuped{false};
     static inline Action onstart;
     static inline Action onerror;

@@ -2,6 +2,8 @@
 // The rewarded video of the network "nend": the network's video object for
 // one spot; the adapter loads the next video after each close and after a
 // show with nothing loaded.
+#include <functional>
+
 #include "ad/adapters.hpp"
 #include "ad/param_list.hpp"
 #include "platform/ads/spot_network.hpp"
@@ -10,6 +12,9 @@ namespace com::velkor::ad {
 
 class NendMovieAttach : public IMovieAttach {
 public:
+    using Action = std::function<void()>;
+    using Finish = std::function<void(bool skiped)>;
+
     static inline Action onstart;
     static inline Action onerror;
     static inline Finish onfinish;

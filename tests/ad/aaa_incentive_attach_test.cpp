@@ -25,7 +25,7 @@ const std::string slot = R"(<c><waku name="インセンティブ広告" type="in
 
 struct IncentiveWorld : AdWorld {
     IncentiveWorld() : AdWorld(slot) { registry().インセンティブ広告作成(); }
-    AAAIncentiveAttach& ad() { return *Ad::getインセンティブ広告(); }
+    AAAIncentiveAttach& ad() { return *dynamic_cast<AAAIncentiveAttach*>(Ad::getインセンティブ広告()); }
     std::optional<bool> finished;  // the skipped flag of the last finish
     void listen() {
         ad().setOnFinish([this](bool skipped) { finished = skipped; });

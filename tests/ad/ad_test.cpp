@@ -85,7 +85,7 @@ TEST(AdRegistry, TheIncentiveAdvertComesFromAnyNetworkOfItsSlotOnARenamedRegistr
     AdWorld w(slots);
     w.registry().インセンティブ広告作成();
     EXPECT_EQ(w.registry().element().name(), "インセンティブ広告");
-    AAAIncentiveAttach* incentive = Ad::getインセンティブ広告();
+    auto* incentive = dynamic_cast<AAAIncentiveAttach*>(Ad::getインセンティブ広告());
     ASSERT_NE(incentive, nullptr);
     EXPECT_EQ(incentive->element().name(), "AAA[成果報酬広告]");
     EXPECT_EQ(incentive->url, "http://offer/");

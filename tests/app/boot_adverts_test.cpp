@@ -73,8 +73,9 @@ TEST_F(BootAdverts, TheShippedConfigurationFillsAllSixSlots) {
     for (const char* banner : {"フッター", "フッターアップ", "レクタングル"}) EXPECT_NE(Ad::getバナー(banner), nullptr) << banner;
     EXPECT_NE(Ad::getインターステシャル("起動後インターステシャル"), nullptr);
     EXPECT_NE(Ad::get動画広告("ヒント動画"), nullptr);
-    ASSERT_NE(Ad::getインセンティブ広告(), nullptr);
-    EXPECT_EQ(Ad::getインセンティブ広告()->url, "http://game.test/webview/incentive/offer.php");
+    auto* incentive = dynamic_cast<com::velkor::ad::AAAIncentiveAttach*>(Ad::getインセンティブ広告());
+    ASSERT_NE(incentive, nullptr);
+    EXPECT_EQ(incentive->url, "http://game.test/webview/incentive/offer.php");
     EXPECT_TRUE(onScreen().empty()) << "every advert is built hidden";
 }
 
