@@ -24,12 +24,8 @@ void installAdapters() {
     IronBannerAttach::IronSetuped = false;
     IronInterstatialAttach::IronSetuped = false;
     IronMovieAttach::IronSetuped = false;
-    IronMovieAttach::onstart = nullptr;
-    IronMovieAttach::onerror = nullptr;
-    IronMovieAttach::onfinish = nullptr;
-    NendMovieAttach::onstart = nullptr;
-    NendMovieAttach::onerror = nullptr;
-    NendMovieAttach::onfinish = nullptr;
+    IronMovieAttach::forgetCallbacks();
+    NendMovieAttach::forgetCallbacks();
     AAAIncentiveAttach::onfinish = nullptr;
 }
 

@@ -50,9 +50,6 @@ void IronMovieAttach::show() {
     else runCallback(onerror);
 }
 
-void IronMovieAttach::setOnStart(Action callback) { keepCallback(onstart, std::move(callback), "Iron setOnStart action"); }
-void IronMovieAttach::setOnFinish(Finish callback) { keepCallback(onfinish, std::move(callback), "Iron onfinish action"); }
-void IronMovieAttach::setOnError(Action callback) { keepCallback(onerror, std::move(callback), "Iron setOnError action"); }
 
 void IronMovieAttach::onApplicationPause(bool paused) { Sdk::get().onApplicationPause(paused); }
 

@@ -2,33 +2,22 @@
 // The rewarded video of the network "iron": set up once per process; the
 // network loads its videos by itself. Closing a video without its reward
 // reports nothing to the game.
-#include <functional>
-
-#include "ad/adapters.hpp"
-#include "ad/param_list.hpp"
+#include "ad/movie_attach.hpp"
 
 namespace com::velkor::ad {
 
-class IronMovieAttach : public IMovieAttach {
+class IronMovieAttach : public MovieAttachBase<IronMovieAttach> {
 public:
-    using Action = std::function<void()>;
-    using Finish = std::function<void(bool skiped)>;
+    static constexpr const char* startLine = "Iron setOnStart action";
+    static constexpr const char* finishLine = "Iron onfinish action";
+    static constexpr const char* errorLine = "Iron setOnError action";
 
     static inline bool IronSetuped{false};
-    static inline Action onstart;
-    static inline Action onerror;
-    static inline Finish onfinish;
 
-    ParamList plist{"appKey"};
-    platform::Ref<IMovieAttach> movieSecond;
+    IronMovieAttach() : MovieAttachBase({"appKey"}) {}
 
-    void setparam(const std::string& k, const std::string& v) override { plist.set(k, v); }
     void build() override;
     void show() override;
-    void setOnStart(Action callback) override;
-    void setOnFinish(Finish callback) override;
-    void setOnError(Action callback) override;
-    void setSecondInstance(IMovieAttach* adapter) override { movieSecond = adapter; }
 
 protected:
     // Playback needs to know when the application is paused and resumed.

@@ -59,8 +59,5 @@ void NendMovieAttach::show() {
     if (v) v->load();
 }
 
-void NendMovieAttach::setOnStart(Action callback) { keepCallback(onstart, std::move(callback), "Nend setOnStart action"); }
-void NendMovieAttach::setOnFinish(Finish callback) { keepCallback(onfinish, std::move(callback), "Nend onfinish action"); }
-void NendMovieAttach::setOnError(Action callback) { keepCallback(onerror, std::move(callback), "Nend setOnError action"); }
 
 }  // namespace com::velkor::ad
