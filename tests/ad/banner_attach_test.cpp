@@ -60,7 +60,9 @@ TEST(BannerAttach, ANendBannerIsBuiltHiddenAndShowsItsStripOnceReceived) {
     EXPECT_EQ(r.size().x, 640);
     EXPECT_EQ(r.size().y, 100);
     w.tap("ad:" + label);
+    w.frames();
     EXPECT_TRUE(World::logged("NEND バナー広告がクリックされました。"));
+    EXPECT_TRUE(World::logged("NEND バナー広告が画面上に復帰しました。"));
     banner->hide();
     EXPECT_FALSE(AdWorld::onScreen(label));
 }

@@ -62,7 +62,13 @@ void Sdk::loadBanner(BannerSize size, BannerPosition position, const std::string
         const auto edge = position == BannerPosition::top ? AdOverlay::Edge::top : AdOverlay::Edge::bottom;
         Ref<Sdk> self(this);
         banner_ = &AdOverlay::get().addBanner(label, layout, edge, [self] {
-            if (self) fire(self->bannerEvents.clicked);
+            if (!self) return;
+            // The advertiser's page is not opened: it is presented and dismissed at once.
+            fire(self->bannerEvents.clicked);
+            fire(self->bannerEvents.screenPresented);
+            AdOverlay::get().later([self] {
+                if (self) fire(self->bannerEvents.screenDismissed);
+            });
         });
     }
     const AdError error = initialised(Unit::banner) ? noFill : notInitialised;

@@ -35,7 +35,11 @@ void Banner::create(const std::string& label) {
                                                                : AdOverlay::Edge::center;
     Ref<Banner> self(this);
     strip_ = &AdOverlay::get().addBanner(label, {settings_.width * 2.0f, settings_.height * 2.0f}, edge,
-                                         [self] { fire(self, &Banner::onClicked); });
+                                         [self] {
+                                             // The advertiser's page is not opened: the player is back at once.
+                                             fire(self, &Banner::onClicked);
+                                             AdOverlay::get().later([self] { fire(self, &Banner::onBackToApplication); });
+                                         });
     const int failure = loadFailure(settings_.apiKey, settings_.spotId);
     AdOverlay::get().later([self, failure] {
         if (!self) return;
