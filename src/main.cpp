@@ -16,7 +16,8 @@
 #include "driver/driver.hpp"
 #include "driver/screenshot_command.hpp"
 #include "driver/services_commands.hpp"
-#include "app/components.hpp"
+#include "driver/shell_commands.hpp"
+#include "game_components.hpp"
 #include "platform/ads/outcome.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
 #include "platform/backends/headless/headless_backend.hpp"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     driver::addCoreCommands(d);
     driver::addServicesCommands(d);
     driver::addStorageCommands(d);
+    driver::addShellCommands(d);
     driver::addAdsCommands(d);
     driver::addScreenshotCommand(d, [&](const std::string& file) { return loop.screenshot(file); });
     if (script.empty()) {

@@ -1,12 +1,10 @@
 #include "app/components.hpp"
 
-#include "ad/components.hpp"
 #include "app/boot.hpp"
 #include "app/game_canvas.hpp"
 #include "app/game_env.hpp"
 #include "app/title.hpp"
 #include "app/webview_with_easy_margin.hpp"
-#include "engine/components.hpp"
 #include "platform/particles.hpp"
 
 namespace com::velkor {
@@ -19,12 +17,6 @@ void registerComponents(platform::ComponentKinds& kinds) {
     kinds.add<WebviewWithEasyMargin>("WebviewWithEasyMargin");
     kinds.add<boot>("boot");
     kinds.add<title>("title");
-}
-
-void registerAllComponents(platform::ComponentKinds& kinds) {
-    adv::registerComponents(kinds);
-    ad::registerComponents(kinds);
-    registerComponents(kinds);
 }
 
 }  // namespace com::velkor

@@ -1,12 +1,10 @@
 #pragma once
-// The application layer's script component kinds, and every kind of the
-// game's lower layers with them.
+// The application layer's script component kinds (every kind of the game
+// is registered by registerAllComponents, src/game_components.hpp).
 #include "platform/component_kinds.hpp"
 
 namespace com::velkor {
 
 void registerComponents(platform::ComponentKinds& kinds);
-// The engine's, the advertising layer's and the application's kinds.
-void registerAllComponents(platform::ComponentKinds& kinds);
 
 }  // namespace com::velkor

@@ -66,15 +66,9 @@ platform::ClickReport tapAt(Driver& d, platform::Vec2 px) {
 std::string tap(Driver& d, const Args& a, bool checked) {
     platform::Element* e = d.element(a[0]);
     if (!e) return checked ? notFound(a[0]) : (d.out() << "tap-anyway " << a[0] << ": not found\n", std::string());
-    const auto& screen = d.runtime().screen();
-    platform::Vec2 px = screen.toScreen(e->worldRect().center());
-    if (checked && !screen.containsPixel(px)) return "the centre of \"" + a[0] + "\" is off screen";
-    auto click = tapAt(d, px);
-    if (!checked) {
-        d.out() << "tap-anyway " << a[0] << ": " << click.receiver() << "\n";
-        return {};
-    }
-    if (!click.reached(a[0])) return "tap " + a[0] + ": the click reached " + click.receiver() + " instead";
+    if (checked) return tapElement(d, *e);
+    auto click = tapAt(d, d.runtime().screen().toScreen(e->worldRect().center()));
+    d.out() << "tap-anyway " << a[0] << ": " << click.receiver() << "\n";
     return {};
 }
 
@@ -209,6 +203,16 @@ std::string printTime(Driver& d, const Args&) {
 }
 
 }  // namespace
+
+std::string tapElement(Driver& d, platform::Element& e) {
+    const std::string name = e.name();  // a copy: the tap may end its scene
+    const auto& screen = d.runtime().screen();
+    platform::Vec2 px = screen.toScreen(e.worldRect().center());
+    if (!screen.containsPixel(px)) return "the centre of \"" + name + "\" is off screen";
+    auto click = tapAt(d, px);
+    if (!click.reached(name)) return "tap " + name + ": the click reached " + click.receiver() + " instead";
+    return {};
+}
 
 void addCoreCommands(Driver& d) {
     d.add({"frames", "frames N", 1, 1, runFrames});

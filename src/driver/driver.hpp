@@ -63,6 +63,11 @@ private:
     std::string stopReason_;
 };
 
+// Presses and releases at the centre of an element and runs one frame, as
+// `tap NAME` does; answers why it failed (off screen, or the click reached
+// something else), "" when the click reached the element.
+std::string tapElement(Driver& d, platform::Element& e);
+
 // frames, wait, settle, tap, tap-anyway, tapxy, expect …, pause, resume, dump.
 void addCoreCommands(Driver& d);
 // expect key, expect pref, set key, set pref, set pref-int, print key, print pref.

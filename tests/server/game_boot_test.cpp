@@ -45,3 +45,35 @@ TEST(GameBoot, StaysOnTheBootScreenWhenTheServerFails) {
         EXPECT_EQ(run.status, 0) << c.what << "\n" << run.output;
     }
 }
+
+// The shipped scenes and documents together: from the title to stage
+// select on the shell, its menu with the server's place label, the way
+// back to stage select, and a stage that is not built yet.
+TEST(GameBoot, GoesFromTheTitleToStageSelectOnTheShell) {
+    test_support::TempDir dir;
+    server_testing::ServerProcess server({"--db", (dir / "reports.db").string()}, dir / "server.err");
+    ASSERT_NE(server.port(), 0) << server.firstLine();
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+    auto run = runGame(dir, url, R"(until scene title
+wait 1.5
+tap newgame
+until scene select2
+frames 2
+expect view Views bg_select_1
+expect hidden アイテムボックス
+expect hidden HELPTESTボタン
+expect untappable 透明_btn_slct_st_02
+tap HELPボタン
+frames 2
+expect view UIViews メニューview
+expect text 場所テキスト ねずみの研究所
+tap selectinメニュー
+expect scene select
+tap selectはい
+frames 2
+expect view UIViews ""
+tap 透明_btn_slct_st_01
+expect log Scene 'st11' couldn't be loaded
+)");
+    EXPECT_EQ(run.status, 0) << run.output;
+}

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "ad/install.hpp"
-#include "app/components.hpp"
+#include "game_components.hpp"
 #include "engine/scene_object.hpp"
 #include "platform/ads/outcome.hpp"
 #include "platform/log.hpp"
