@@ -122,6 +122,16 @@ TEST_F(Boot, TheResumeHandlerSkipsTheInterstitialRightAfterARewardedAdvert) {
     }
 }
 
+TEST_F(Boot, LeavingTheTitleBeforeItsLoadFadeEndsIsSafe) {
+    serve("");
+    start();
+    w.frames(6);
+    ASSERT_TRUE(loaded("title"));
+    com::velkor::GameEnv::シーン移動("boot");  // long before the 1-second fade is over
+    w.frames(40);
+    EXPECT_TRUE(loaded("title"));
+}
+
 TEST_F(Boot, TheTitleOpensTheOwnAppsPanelOnceARunWhenTheConfigurationAsks) {
     serve(R"(<conf name="自社広告表示" value="yes"/>)");
     start();

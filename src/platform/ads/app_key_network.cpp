@@ -122,7 +122,6 @@ void Sdk::showInterstitial() {
         });
         return;
     }
-    interstitialReady_ = false;  // each load is shown once
     FullScreenAd::Events events;
     events.shown = [self] {
         if (!self) return;
@@ -135,7 +134,7 @@ void Sdk::showInterstitial() {
     events.showFailed = [self](const AdError& e) {
         if (self) fire(self->interstitialEvents.showFailed, e);
     };
-    interstitial_->show(std::move(events));
+    if (interstitial_->show(std::move(events))) interstitialReady_ = false;  // each load is shown once
 }
 
 // --- rewarded video ---
@@ -167,8 +166,6 @@ void Sdk::showRewardedVideo(const std::string& label) {
         return;
     }
     video_->element().setName(AdOverlay::prefix + label);
-    videoAvailable_ = false;
-    fire(rewardedVideoEvents.availabilityChanged, false);
     FullScreenAd::Events events;
     events.shown = [self] {
         if (self) fire(self->rewardedVideoEvents.opened);
@@ -190,7 +187,9 @@ void Sdk::showRewardedVideo(const std::string& label) {
     events.showFailed = [self](const AdError& e) {
         if (self) fire(self->rewardedVideoEvents.showFailed, e);
     };
-    video_->show(std::move(events));
+    if (!video_->show(std::move(events))) return;
+    videoAvailable_ = false;  // each load is played once
+    fire(rewardedVideoEvents.availabilityChanged, false);
 }
 
 void Sdk::onDestroy() {

@@ -26,10 +26,10 @@ FullScreenAd& FullScreenAd::make(const std::string& label, Kind kind) {
 
 bool FullScreenAd::onScreen() const { return element().activeSelf(); }
 
-void FullScreenAd::show(Events events) {
+bool FullScreenAd::show(Events events) {
     if (onScreen()) {
         log::info("stand-in network: " + element().name() + " is already on screen");
-        return;
+        return false;
     }
     events_ = std::move(events);
     const Outcome o = outcome();
@@ -38,12 +38,13 @@ void FullScreenAd::show(Events events) {
         AdOverlay::get().later([self] {
             if (self && self->events_.showFailed) self->events_.showFailed({509, "no advert to show"});
         });
-        return;
+        return false;
     }
     answers_ = o != Outcome::never_answers;
     ended_ = false;
     element().setActive(true);
     startRoutine(play(o, time()));
+    return true;
 }
 
 void FullScreenAd::report(const std::function<void()>& event) const {
@@ -76,6 +77,7 @@ Routine FullScreenAd::play(Outcome o, double shownAt) {
         }
         if (selfClosing() && elapsed + FrameClock::epsilon >= selfCloseSeconds) {
             close();
+            co_await nextFrame();  // see AdOverlay::later
             break;
         }
         co_await nextFrame();

@@ -41,7 +41,9 @@ public:
     // Makes the advert's (hidden) panel in the advert layer.
     static FullScreenAd& make(const std::string& label, Kind kind);
 
-    void show(Events events);
+    // True when it went on screen; false when it could not be shown
+    // (`showFailed` follows) or is on screen already.
+    bool show(Events events);
     bool onScreen() const;
     // The player's close tap.
     void close();

@@ -58,6 +58,7 @@ bool OfferPage::onScreen() const { return element().activeSelf(); }
 Routine OfferPage::answerByItself() {
     co_await seconds(selfCloseSeconds);
     answer(outcome_ == Outcome::closed_early ? closeMessage : takeMessage);
+    co_await nextFrame();  // see AdOverlay::later
 }
 
 WebView* OfferPage::liveView() const {

@@ -106,6 +106,7 @@ Routine runLater(std::function<void()> fn, double seconds) {
     if (seconds > 0) co_await platform::seconds(seconds);
     else co_await nextFrame();
     fn();
+    co_await nextFrame();
 }
 }  // namespace
 

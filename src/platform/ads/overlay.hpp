@@ -50,7 +50,9 @@ public:
     static void setLine(Element& panel, const std::string& line);
     static std::string line(const Element& panel);
 
-    // Runs `fn` on a later frame, as the networks' callbacks arrive.
+    // Runs `fn` on a later frame, as the networks' callbacks arrive. The
+    // routine lives one frame more, so that what the game hands on to the
+    // next frame has run when a script's `settle` sees no routine left.
     void later(std::function<void()> fn, double seconds = 0);
 
     // The labels of the adverts on screen, in the order they were made.

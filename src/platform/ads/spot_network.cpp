@@ -129,7 +129,6 @@ void RewardedVideo::show() {
         AdOverlay::get().later([self] { fire(self, &RewardedVideo::onFailedToPlay); });
         return;
     }
-    loaded_ = false;  // one load, one play
     FullScreenAd::Events events;
     events.shown = [self] { fire(self, &RewardedVideo::onShown); };
     events.started = [self] { fire(self, &RewardedVideo::onStarted); };
@@ -138,7 +137,7 @@ void RewardedVideo::show() {
     events.stopped = [self] { fire(self, &RewardedVideo::onStopped); };
     events.closed = [self] { fire(self, &RewardedVideo::onClosed); };
     events.showFailed = [self](const AdError&) { fire(self, &RewardedVideo::onFailedToPlay); };
-    ad_->show(std::move(events));
+    if (ad_->show(std::move(events))) loaded_ = false;  // one load, one play
 }
 
 std::string RewardedVideo::text() const { return "[spot " + spotId_ + "]"; }
