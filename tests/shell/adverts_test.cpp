@@ -1,7 +1,8 @@
-// The hint screen with the real advert adapters and the stand-in networks,
-// the slots made by boot from the server's shipped configuration, played
-// through the driver: unlocking by rewarded video and by the incentive
-// page, failures and refusals, and the resume interstitial afterwards.
+// The shell's adverts with the real adapters and the stand-in networks,
+// their slots made by boot from a server's configuration, played through
+// the driver: the footer banners, the rectangle on the joint screen, the
+// hint screen unlocking by rewarded video and by the incentive page (with
+// failures and refusals), and the resume interstitial afterwards.
 #include "shell_world.hpp"
 
 #include "app/boot.hpp"
@@ -25,24 +26,63 @@ std::string shippedSlots() {
     return xml;
 }
 
-struct HintAdverts : ::testing::Test, ShellWorld {
-    void SetUp() override {
+// Boot makes the slots, as in the game, then the fixture stage is entered.
+struct ShellAdverts : ::testing::Test, ShellWorld {
+    void enterStage(const std::string& configuration) {
         driver::addAdsCommands(d);
         boot::confloaded = false;
-        conf = shippedSlots();
-        // Boot makes the slots, as in the game, then the stage is entered.
+        conf = configuration;
         start("boot");
         ASSERT_EQ(run("until scene title 5\n"), "");
         com::velkor::GameEnv::シーン移動("fixturestage");
-        ASSERT_EQ(run("until scene fixturestage 5\nframes 6\ntap HELPTESTボタン\nexpect view UIViews ヒントview\n"), "");
+        ASSERT_EQ(run("until scene fixturestage 5\nframes 6\n"), "");
     }
 };
+
+struct HintAdverts : ShellAdverts {
+    void SetUp() override {
+        enterStage(shippedSlots());
+        ASSERT_EQ(run("tap HELPTESTボタン\nexpect view UIViews ヒントview\n"), "");
+    }
+};
+
+// Banners of the networks with an SDK, so that each shows.
+const char* kBanners = R"(
+  <conf name="ジョイント待ち" value="1"/>
+  <waku name="フッター" anchor="bottom" type="banner320x50"><asp name="nend" rate="100">
+    <param name="apikey" value="k1"/><param name="spotid" value="s1"/></asp></waku>
+  <waku name="フッターアップ" anchor="bottom" type="banner320x50"><asp name="nend" rate="100">
+    <param name="apikey" value="k2"/><param name="spotid" value="s2"/></asp></waku>
+  <waku name="レクタングル" anchor="center" type="banner300x250"><asp name="iron" rate="100">
+    <param name="appKey" value="a"/></asp></waku>)";
 
 constexpr const char* kVideo = "set pref 広告報酬AAA比率 0\n";
 constexpr const char* kOffer = "set pref 広告報酬AAA比率 100\n";
 constexpr const char* kVideoError = "キャンセルされたか、動画再生でエラーが発生しました。\\nネット環境が良いところで再起動後お試しください";
 
 }  // namespace
+
+TEST_F(ShellAdverts, TheFooterBannerFollowsTheCloseUpsAndTheRectangleTheJointScreen) {
+    enterStage(kBanners);
+    EXPECT_EQ(run("expect advert (フッター)\n"
+                  "expect no advert (フッターアップ)\n"
+                  "tap 透明_fx_give\n"
+                  "inspect z_itm_a\n"
+                  "expect advert (フッターアップ)\n"
+                  "expect no advert (フッター)\n"
+                  "tap 閉じるボタン\n"
+                  "expect advert (フッター)\n"
+                  "expect no advert (レクタングル)\n"
+                  "tap 透明_fx_joint\n"
+                  "expect no advert (フッター)\n"
+                  "tap ジョイント表示\n"
+                  "wait 1.2\n"
+                  "expect view UIViews ジョイントview\n"
+                  "expect advert iron[banner300x250](レクタングル)\n"
+                  "tap リトライ\n"
+                  "expect no advert (レクタングル)\n"),
+              "");
+}
 
 TEST_F(HintAdverts, OneHintUnlocksThroughTheVideoAndTheNextThroughTheOfferPage) {
     EXPECT_EQ(run(std::string(kVideo) +
