@@ -57,11 +57,11 @@ bool Sdk::failsToLoad(Unit unit) const { return !initialised(unit) || outcome() 
 // --- banner ---
 
 void Sdk::loadBanner(BannerSize size, BannerPosition position, const std::string& label) {
-    if (!banner_) {
+    if (!banner_.made()) {
         const Vec2 layout = size == BannerSize::rectangle ? Vec2{600, 500} : Vec2{640, 100};
         const auto edge = position == BannerPosition::top ? AdOverlay::Edge::top : AdOverlay::Edge::bottom;
         Ref<Sdk> self(this);
-        banner_ = &AdOverlay::get().addBanner(label, layout, edge, [self] {
+        banner_.make(label, layout, edge, [self] {
             if (!self) return;
             // The advertiser's page is not opened: it is presented and dismissed at once.
             fire(self->bannerEvents.clicked);
@@ -76,28 +76,14 @@ void Sdk::loadBanner(BannerSize size, BannerPosition position, const std::string
     Ref<Sdk> self(this);
     AdOverlay::get().later([self, fails, error] {
         if (!self) return;
-        self->bannerLoaded_ = !fails;
         if (fails) fire(self->bannerEvents.loadFailed, error);
         else fire(self->bannerEvents.loaded);
-        self->refreshBanner();
+        self->banner_.setLoaded(!fails);
     });
 }
 
-void Sdk::displayBanner() {
-    bannerWanted_ = true;
-    refreshBanner();
-}
-
-void Sdk::hideBanner() {
-    bannerWanted_ = false;
-    refreshBanner();
-}
-
-bool Sdk::bannerOnScreen() const { return banner_ && banner_->activeSelf(); }
-
-void Sdk::refreshBanner() {
-    if (banner_) banner_->setActive(bannerLoaded_ && bannerWanted_);
-}
+void Sdk::displayBanner() { banner_.setWanted(true); }
+void Sdk::hideBanner() { banner_.setWanted(false); }
 
 // --- interstitial ---
 
@@ -193,7 +179,7 @@ void Sdk::showRewardedVideo(const std::string& label) {
 }
 
 void Sdk::onDestroy() {
-    AdOverlay::discard(banner_);
+    banner_.discard();
     if (interstitial_) AdOverlay::discard(&interstitial_->element());
     if (video_) AdOverlay::discard(&video_->element());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ads/banner_strip.hpp"
 #include "platform/ads/full_screen_ad.hpp"
 #include "platform/component.hpp"
 
@@ -69,7 +70,7 @@ public:
     void loadBanner(BannerSize size, BannerPosition position, const std::string& label);
     void displayBanner();
     void hideBanner();
-    bool bannerOnScreen() const;
+    bool bannerOnScreen() const { return banner_.onScreen(); }
 
     void loadInterstitial(const std::string& label);
     bool isInterstitialReady() const { return interstitialReady_; }
@@ -89,13 +90,11 @@ protected:
 private:
     void loadRewardedVideo();
     bool failsToLoad(Unit unit) const;
-    void refreshBanner();
 
     bool clientSideCallbacks_{false};
     bool paused_{false};
     bool initAll_{false}, initBanner_{false}, initInterstitial_{false}, initVideo_{false};
-    Element* banner_{nullptr};
-    bool bannerLoaded_{false}, bannerWanted_{false};
+    BannerStrip banner_;
     Ref<FullScreenAd> interstitial_;
     bool interstitialReady_{false};
     Ref<FullScreenAd> video_;

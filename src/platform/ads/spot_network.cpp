@@ -29,12 +29,12 @@ void fire(const Ref<T>& self, Event T::*event, Args&&... args) {
 // --- banner ---
 
 void Banner::create(const std::string& label) {
-    if (strip_) return;
+    if (strip_.made()) return;
     const auto edge = settings_.vertical == Vertical::top      ? AdOverlay::Edge::top
                       : settings_.vertical == Vertical::bottom ? AdOverlay::Edge::bottom
                                                                : AdOverlay::Edge::center;
     Ref<Banner> self(this);
-    strip_ = &AdOverlay::get().addBanner(label, {settings_.width * 2.0f, settings_.height * 2.0f}, edge,
+    strip_.make(label, {settings_.width * 2.0f, settings_.height * 2.0f}, edge,
                                          [self] {
                                              // The advertiser's page is not opened: the player is back at once.
                                              fire(self, &Banner::onClicked);
@@ -44,31 +44,16 @@ void Banner::create(const std::string& label) {
     AdOverlay::get().later([self, failure] {
         if (!self) return;
         if (failure) return fire(self, &Banner::onFailedToReceive, std::string(failure == noAccount ? "no such spot" : "no advert"));
-        self->received_ = true;
         fire(self, &Banner::onLoaded);
         fire(self, &Banner::onReceived);
-        if (self->settings_.automaticDisplay) self->wanted_ = true;
-        self->refresh();
+        if (self->settings_.automaticDisplay) self->strip_.setWanted(true);
+        self->strip_.setLoaded(true);
     });
 }
 
-void Banner::show() {
-    wanted_ = true;
-    refresh();
-}
-
-void Banner::hide() {
-    wanted_ = false;
-    refresh();
-}
-
-bool Banner::onScreen() const { return strip_ && strip_->activeSelf(); }
-
-void Banner::refresh() {
-    if (strip_) strip_->setActive(received_ && wanted_);
-}
-
-void Banner::onDestroy() { AdOverlay::discard(strip_); }
+void Banner::show() { strip_.setWanted(true); }
+void Banner::hide() { strip_.setWanted(false); }
+void Banner::onDestroy() { strip_.discard(); }
 
 // --- interstitial ---
 

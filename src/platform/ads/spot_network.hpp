@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "platform/ads/banner_strip.hpp"
 #include "platform/ads/full_screen_ad.hpp"
 #include "platform/ads/overlay.hpp"
 #include "platform/component.hpp"
@@ -45,18 +46,15 @@ public:
     void hide();
 
     const Settings& settings() const { return settings_; }
-    bool received() const { return received_; }
-    bool onScreen() const;
+    bool received() const { return strip_.loaded(); }
+    bool onScreen() const { return strip_.onScreen(); }
 
 protected:
     Settings settings_;
     void onDestroy() override;
 
 private:
-    void refresh();
-    Element* strip_{nullptr};
-    bool received_{false};
-    bool wanted_{false};
+    BannerStrip strip_;
 };
 
 // Interstitials by spot id: load, then show.
