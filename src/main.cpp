@@ -10,12 +10,15 @@
 #include <optional>
 #include <vector>
 
+#include "ad/install.hpp"
 #include "app/settings.hpp"
+#include "driver/ads_commands.hpp"
 #include "driver/driver.hpp"
 #include "driver/screenshot_command.hpp"
 #include "driver/services_commands.hpp"
 #include "driver/shell_commands.hpp"
 #include "game_components.hpp"
+#include "platform/ads/outcome.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
 #include "platform/backends/headless/headless_backend.hpp"
 #include "platform/backends/sdl/sdl_audio.hpp"
@@ -126,6 +129,9 @@ int main(int argc, char** argv) {
     platform::Runtime runtime({contentDir, dataDir, screen,
                                realTime ? platform::FrameClock::Mode::real_time : platform::FrameClock::Mode::virtual_time});
     com::velkor::registerAllComponents(runtime.kinds());
+    com::velkor::ad::installAdapters();
+    // Headless, no player closes a full-screen advert: it closes by itself.
+    platform::ads::setSelfClosing(headless);
     // Headless runs use the network too, so scripts can play against a
     // server; they stay silent and open nothing.
     runtime.http().setTransport(platform::curl::makeTransport());
@@ -161,6 +167,7 @@ int main(int argc, char** argv) {
     driver::addServicesCommands(d);
     driver::addStorageCommands(d);
     driver::addShellCommands(d);
+    driver::addAdsCommands(d);
     driver::addScreenshotCommand(d, [&](const std::string& file) { return loop.screenshot(file); });
     if (script.empty()) {
         // Without a script the player plays, in the window, until closing it.

@@ -40,6 +40,15 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
         httpTimeoutSeconds = *v;
         return true;
     }
+    if (name == "ads_outcome") {
+        auto o = platform::ads::outcomeNamed(value);
+        if (!o) {
+            platform::log::error(std::string(where) + ": ads_outcome takes one of " + std::string(platform::ads::outcomeNames()));
+            return false;
+        }
+        adsOutcome = *o;
+        return true;
+    }
     platform::log::error(std::string(where) + ": unknown setting \"" + std::string(name) + "\"");
     return false;
 }
@@ -80,6 +89,7 @@ const Settings& Settings::current() { return live(); }
 void Settings::install(Settings s) {
     live() = std::move(s);
     adv::Crypt::useKey(live().cipherKey, live().cipherIv);
+    platform::ads::setOutcome(live().adsOutcome);
 }
 
 }  // namespace com::velkor

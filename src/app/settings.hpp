@@ -3,11 +3,14 @@
 // cipher key and IV the game and its server share, the addresses the
 // title and menus open, and the HTTP time-out. They are read at start from
 // one text file (content/settings.ini) of `name = value` lines, and any of
-// them can be overridden on the command line.
+// them can be overridden on the command line. One more says what the
+// stand-in ad networks do, for tests and scripts.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/ads/outcome.hpp"
 
 namespace com::velkor {
 
@@ -21,6 +24,9 @@ struct Settings {
     std::string messagingUrl;       // messaging_url: the messaging account page
     std::string reviewUrl;          // review_url: the review page when the server sets none
     int httpTimeoutSeconds{30};     // http_timeout_seconds
+    // ads_outcome: what the stand-in ad networks do with every advert
+    // (load-fails, completes, closed-early, never-answers)
+    platform::ads::Outcome adsOutcome{platform::ads::Outcome::completes};
 
     // Sets one setting by its file name; false (with an error line naming
     // `where`) for an unknown name or a value of the wrong form.
@@ -34,7 +40,7 @@ struct Settings {
 
     // The settings in force (set once at start).
     static const Settings& current();
-    // Installs them and hands the cipher its key and IV.
+    // Installs them, hands the cipher its key and IV and the ad networks their outcome.
     static void install(Settings s);
 };
 

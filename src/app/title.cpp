@@ -39,8 +39,13 @@ platform::Routine title::startUp() {
     bind("ベルコルライン", &title::onTapベルコルライン);
 
     if (auto* fade = SceneObject::Find("ロードフェード")) {
+        // The fade's end may come after the title has been left (its fade
+        // stops with the scene): the object is gone by then.
+        platform::Ref<SceneObject> faded(fade);
         platform::Observable<int>::fromRoutine([fade](platform::Observer<int> o) { return fade->フェードアウト(o, 1.0f); })
-            .subscribe([fade](int) { fade->setアクティブ(false); });
+            .subscribe([faded](int) {
+                if (faded) faded->setアクティブ(false);
+            });
     }
 
     if (platform::prefs().getString("自社広告表示", "no") == "yes") {

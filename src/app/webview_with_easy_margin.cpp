@@ -29,9 +29,15 @@ void WebviewWithEasyMargin::init() {
     if (!CallFromJS) CallFromJS = logFromJS;
     if (!CallOnError) CallOnError = logOnError;
     if (!CallOnLoaded) CallOnLoaded = logOnLoaded;
-    // The page's messages reach whatever CallFromJS is when they arrive.
+    // The page's messages reach whatever callback is set when they arrive.
     view_.onMessage = [this](const std::string& m) {
         if (CallFromJS) CallFromJS(m);
+    };
+    view_.onLoaded = [this](const std::string& url) {
+        if (CallOnLoaded) CallOnLoaded(url);
+    };
+    view_.onError = [this](const std::string& error) {
+        if (CallOnError) CallOnError(error);
     };
     const auto& screen = platform::Runtime::current().screen();
     platform::log::info("WebviewWithEasyMargin:画面サイズ width=" + std::to_string(screen.width) +

@@ -85,6 +85,9 @@ public:
 class Camera;
 class Canvas : public Component {
 public:
+    // Canvases sorted at this order or above are drawn over the in-app web
+    // views as well (a full-screen advert covers everything).
+    static constexpr int overWebViews = 10000;
     int sortingOrder{0};
     Camera* camera{nullptr};
 };

@@ -2,7 +2,8 @@
 // The in-app web view stand-in. It holds the page's address, where it sits
 // (margins from the screen's edges, in pixels) and whether it is shown; a
 // window draws it as a framed panel showing that address. Messages the
-// page's script posts reach the game through `onMessage`.
+// page's script posts reach the game through `onMessage`; whether the page
+// loaded, through `onLoaded` and `onError`.
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,12 +31,27 @@ public:
     void post(const std::string& message) const {
         if (onMessage) onMessage(message);
     }
+    // The page has loaded, or could not be loaded.
+    void reportLoaded() const {
+        if (onLoaded) onLoaded(url_);
+    }
+    void reportError(const std::string& what) const {
+        if (onError) onError(what);
+    }
+
+    // A page stand-in that shows this view's page as elements of its own
+    // (whose buttons the player can tap) says so; the window then draws no
+    // frame of its own over them.
+    void setDrawnByPage(bool drawn) { drawnByPage_ = drawn; }
+    bool drawnByPage() const { return drawnByPage_; }
 
     const std::string& url() const { return url_; }
     Margins margins() const { return margins_; }
     bool visible() const { return visible_; }
 
     std::function<void(const std::string&)> onMessage;
+    std::function<void(const std::string& url)> onLoaded;
+    std::function<void(const std::string& error)> onError;
 
     // Every web view that exists, oldest first (drawn in that order).
     static const std::vector<WebView*>& all();
@@ -44,6 +60,7 @@ private:
     std::string url_;
     Margins margins_;
     bool visible_{false};
+    bool drawnByPage_{false};
 };
 
 }  // namespace platform

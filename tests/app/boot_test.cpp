@@ -1,12 +1,19 @@
 // Boot and title on the game's own scenes, over a fake game server.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ad/aaa_incentive_attach.hpp"
+#include "ad/ad.hpp"
 #include "app/boot.hpp"
 #include "app/game_env.hpp"
 #include "app/settings.hpp"
 #include "app/title.hpp"
 #include "app/webview_with_easy_margin.hpp"
 #include "engine/crypto/crypt.hpp"
+#include "platform/ads/overlay.hpp"
 #include "platform/web_view.hpp"
 #include "support/fake_http.hpp"
 #include "support/oracle.hpp"
@@ -44,6 +51,20 @@ struct Boot : ::testing::Test {
         w.rt().completeLoads();
     }
     bool loaded(const char* scene) { return w.rt().scenes().findLoaded(scene) != nullptr; }
+
+    // Boots on a whole configuration document, through to the title.
+    void bootWith(const std::string& configuration) {
+        bodies["http://game.test/trelm/c.php"] = Crypt::Encrypt(configuration).text;
+        bodies["http://game.test/trelm/i.php"] = "ok";
+        start();
+        w.frames(10);
+        ASSERT_TRUE(loaded("title"));
+    }
+    void resume() {
+        w.rt().applicationPause(true);
+        w.rt().applicationPause(false);
+        w.frames(2);
+    }
 };
 
 }  // namespace
@@ -101,6 +122,16 @@ TEST_F(Boot, TheResumeHandlerSkipsTheInterstitialRightAfterARewardedAdvert) {
     }
 }
 
+TEST_F(Boot, LeavingTheTitleBeforeItsLoadFadeEndsIsSafe) {
+    serve("");
+    start();
+    w.frames(6);
+    ASSERT_TRUE(loaded("title"));
+    com::velkor::GameEnv::シーン移動("boot");  // long before the 1-second fade is over
+    w.frames(40);
+    EXPECT_TRUE(loaded("title"));
+}
+
 TEST_F(Boot, TheTitleOpensTheOwnAppsPanelOnceARunWhenTheConfigurationAsks) {
     serve(R"(<conf name="自社広告表示" value="yes"/>)");
     start();
@@ -121,4 +152,70 @@ TEST_F(Boot, TheTitleOpensTheOwnAppsPanelOnceARunWhenTheConfigurationAsks) {
     com::velkor::GameEnv::シーン移動("title");
     w.frames(3);
     EXPECT_TRUE(World::logged("すでに表示済み"));
+}
+
+// Boot and the advert slots, over the fake server.
+namespace {
+
+std::string shippedConfiguration() {
+    std::ifstream in(std::filesystem::path(TRELM_CONTENT_DIR) / "server" / "config.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string xml = text.str();
+    for (auto at = xml.find("#WEB_ROOT#"); at != std::string::npos; at = xml.find("#WEB_ROOT#")) xml.replace(at, 10, "http://game.test/");
+    return xml;
+}
+
+using com::velkor::ad::Ad;
+
+std::vector<std::string> onScreen() { return platform::ads::AdOverlay::get().showing(); }
+
+}  // namespace
+
+TEST_F(Boot, TheShippedConfigurationFillsAllSixSlots) {
+    bootWith(shippedConfiguration());
+    for (const char* banner : {"フッター", "フッターアップ", "レクタングル"}) EXPECT_NE(Ad::getバナー(banner), nullptr) << banner;
+    EXPECT_NE(Ad::getインターステシャル("起動後インターステシャル"), nullptr);
+    EXPECT_NE(Ad::get動画広告("ヒント動画"), nullptr);
+    auto* incentive = dynamic_cast<com::velkor::ad::AAAIncentiveAttach*>(Ad::getインセンティブ広告());
+    ASSERT_NE(incentive, nullptr);
+    EXPECT_EQ(incentive->url, "http://game.test/webview/incentive/offer.php");
+    EXPECT_TRUE(onScreen().empty()) << "every advert is built hidden";
+}
+
+TEST_F(Boot, TheResumeShowsTheInterstitialUnlessARewardedAdvertJustSentTheGameAway) {
+    bootWith(R"(<c><conf name="adenable" value="on"/>
+      <waku name="起動後インターステシャル" type="interstitial"><asp name="nend" rate="100">
+        <param name="apikey" value="k"/><param name="spotid" value="s"/></asp></waku></c>)");
+    const std::string interstitial = "nend[interstitial](起動後インターステシャル)";
+    auto& prefs = platform::prefs();
+    prefs.setString("広告報酬発生", "yes");
+    resume();
+    EXPECT_TRUE(onScreen().empty()) << "the resume right after a rewarded advert";
+    EXPECT_EQ(prefs.getString("広告報酬発生", ""), "no");
+    resume();
+    EXPECT_EQ(onScreen(), std::vector<std::string>{interstitial});
+    w.frames(100);  // it closes by itself after 3 seconds
+    EXPECT_TRUE(onScreen().empty());
+
+    prefs.setString("adenable", "off");
+    prefs.setString("広告報酬発生", "yes");
+    resume();
+    resume();
+    EXPECT_TRUE(onScreen().empty());
+    EXPECT_EQ(prefs.getString("広告報酬発生", ""), "yes") << "adverts off leave the flag alone";
+}
+
+TEST_F(Boot, SlotsTheConfigurationLacksOrThatDrawNothingAreSkipped) {
+    bootWith(R"(<c><conf name="adenable" value="on"/>
+      <waku name="フッター" type="banner320x50" anchor="bottom"><asp name="imobile" rate="100"/></waku>
+      <waku name="起動後インターステシャル" type="interstitial"><asp name="nend" rate="0"/></waku></c>)");
+    EXPECT_TRUE(World::logged("バナーの情報がありませんでした name=フッターアップ"));
+    EXPECT_TRUE(World::logged("広告抽選に失敗しました name=起動後インターステシャル"));
+    EXPECT_TRUE(World::logged("動画広告の情報がありませんでした name=ヒント動画"));
+    EXPECT_TRUE(World::logged("動画広告の情報がありませんでした name=インセンティブ広告"));
+    EXPECT_EQ(Ad::getバナー("フッター"), nullptr);
+    resume();
+    EXPECT_TRUE(World::logged("GameEnv.instance.onアプリ再開 起動後インターステシャル"));
+    EXPECT_TRUE(onScreen().empty());
 }

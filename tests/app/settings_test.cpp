@@ -57,3 +57,19 @@ TEST_F(SettingsTest, ReadsNameValueLinesAndReportsBadOnesWithoutTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, TheAdsOutcomeIsOneOfFourAndInstallingHandsItToTheNetworks) {
+    auto s = Settings::parse("ads_outcome = closed-early\n", "a.ini");
+    EXPECT_EQ(s.adsOutcome, platform::ads::Outcome::closed_early);
+    Settings::install(s);
+    EXPECT_EQ(platform::ads::outcome(), platform::ads::Outcome::closed_early);
+    auto bad = Settings::parse("ads_outcome = sometimes\n", "b.ini");
+    EXPECT_EQ(bad.adsOutcome, platform::ads::Outcome::completes);
+    EXPECT_TRUE(loggedError("b.ini:1: ads_outcome takes one of load-fails, completes, closed-early, never-answers"));
+    Settings::install(Settings{});
+    com::velkor::adv::Crypt::useKey("", "");
+}
+
+}  // namespace

@@ -2,36 +2,13 @@
 // servers that are down, answer garbage or never answer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "server/report_store.hpp"
+#include "game_run.hpp"
 #include "server_process.hpp"
 #include "support/temp_dir.hpp"
 #include "support/test_server.hpp"
 
-namespace {
-
-struct Run {
-    int status;
-    std::string output;
-};
-
-// Runs the game headless with a script; the output (both streams) is kept.
-Run runGame(const test_support::TempDir& dir, const std::string& server, const std::string& script) {
-    std::ofstream(dir / "script.trelm") << script;
-    const std::string cmd = std::string(TRELM_GAME_EXE) + " --headless --data-dir " + (dir / "data").string() + " --server " +
-                            server + "trelm/ --web-root " + server + " --setting http_timeout_seconds=1 --script " +
-                            (dir / "script.trelm").string() + " > " + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(dir / "out.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return {WEXITSTATUS(status), ss.str()};
-}
-
-}  // namespace
+using server_testing::runGame;
 
 TEST(GameBoot, ReachesTheTitleAgainstTheGameServerAndItsStartReportIsStored) {
     test_support::TempDir dir;

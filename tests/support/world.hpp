@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "ad/install.hpp"
 #include "game_components.hpp"
 #include "engine/scene_object.hpp"
+#include "platform/ads/outcome.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/scene_file.hpp"
@@ -23,6 +25,9 @@ public:
         platform::log::setEcho(false);
         platform::log::clear();
         com::velkor::registerAllComponents(runtime_.kinds());
+        com::velkor::ad::installAdapters();
+        platform::ads::setOutcome(platform::ads::Outcome::completes);
+        platform::ads::setSelfClosing(true);
         com::velkor::adv::SceneObject::キャッシュをする = false;
         com::velkor::adv::SceneObject::キャッシュリセット();
     }

@@ -1,5 +1,7 @@
 #include "platform/render/draw_list.hpp"
 
+#include <string>
+
 #include "platform/canvas_order.hpp"
 #include "platform/element.hpp"
 #include "platform/graphics.hpp"
@@ -18,10 +20,15 @@ void collect(const Element& e, const Rect& world, std::vector<DrawItem>& out) {
 
 }  // namespace
 
-void collectDrawList(const SceneManager& scenes, const Screen& screen, std::vector<DrawItem>& out) {
+std::size_t collectDrawList(const SceneManager& scenes, const Screen& screen, std::vector<DrawItem>& out) {
     out.clear();
-    for (Element* root : canvasRootsBottomToTop(scenes))
+    std::size_t overWebViews = std::string::npos;
+    for (Element* root : canvasRootsBottomToTop(scenes)) {
+        // Bottom-most first, so the canvases over the web views come last.
+        if (overWebViews == std::string::npos && root->get<Canvas>()->sortingOrder >= Canvas::overWebViews) overWebViews = out.size();
         if (root->activeSelf()) collect(*root, screen.layoutRect(), out);
+    }
+    return overWebViews == std::string::npos ? out.size() : overWebViews;
 }
 
 }  // namespace platform::render

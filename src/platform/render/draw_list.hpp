@@ -3,6 +3,7 @@
 // (see canvas_order.hpp), inside each the tree order, an element before its
 // children. Inactive elements and what lies under them, disabled (hidden)
 // graphics and fully transparent ones are left out.
+#include <cstddef>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -20,6 +21,8 @@ struct DrawItem {
     Rect world;  // its element's rectangle, reference units, y up
 };
 
-void collectDrawList(const SceneManager& scenes, const Screen& screen, std::vector<DrawItem>& out);
+// Answers where the items of the canvases drawn over the web views begin
+// (Canvas::overWebViews); out.size() when there are none.
+std::size_t collectDrawList(const SceneManager& scenes, const Screen& screen, std::vector<DrawItem>& out);
 
 }  // namespace platform::render

@@ -36,18 +36,25 @@ const Surface& Renderer::draw() {
     const Screen& screen = runtime_.screen();
     scale_ = screen.scale();
     frame_.reset(screen.width, screen.height, {0, 0, 0, 255});
-    collectDrawList(runtime_.scenes(), screen, items_);
+    const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
+    drawItems(0, overWebViews);
+    drawParticles();
+    drawWebViews();
+    drawItems(overWebViews, items_.size());
+    cache_.endFrame();
+    return frame_;
+}
+
+void Renderer::drawItems(std::size_t from, std::size_t to) {
+    const Screen& screen = runtime_.screen();
     const IntRect visible{0, 0, screen.width, screen.height};
-    for (const DrawItem& item : items_) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawItem& item = items_[i];
         const IntRect where = pixelRect(item.world, screen);
         if (where.intersect(visible).empty()) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);
     }
-    drawParticles();
-    drawWebViews();
-    cache_.endFrame();
-    return frame_;
 }
 
 void Renderer::drawImage(const Image& image, IntRect where) {

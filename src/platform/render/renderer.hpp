@@ -39,6 +39,7 @@ public:
     Stats stats() const { return {cache_.count(), cache_.bytes()}; }
 
 private:
+    void drawItems(std::size_t from, std::size_t to);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
     // Over every canvas: tap-effect particles, then the in-app web views.

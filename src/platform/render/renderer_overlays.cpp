@@ -38,7 +38,7 @@ void Renderer::drawParticles() {
 void Renderer::drawWebViews() {
     const Screen& screen = runtime_.screen();
     for (const WebView* view : WebView::all()) {
-        if (!view->visible()) continue;
+        if (!view->visible() || view->drawnByPage()) continue;
         const auto m = view->margins();
         const IntRect panel{m.left, m.top, screen.width - m.left - m.right, screen.height - m.top - m.bottom};
         if (panel.empty()) continue;

@@ -1,0 +1,31 @@
+#pragma once
+// The game program run headless from a script against a server, with the
+// output of both streams kept.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.hpp"
+
+namespace server_testing {
+
+struct GameRun {
+    int status;
+    std::string output;
+};
+
+inline GameRun runGame(const test_support::TempDir& dir, const std::string& server, const std::string& script,
+                       const std::string& options = "") {
+    std::ofstream(dir / "script.trelm") << script;
+    const std::string cmd = std::string(TRELM_GAME_EXE) + " --headless --data-dir " + (dir / "data").string() + " --server " +
+                            server + "trelm/ --web-root " + server + " --setting http_timeout_seconds=1 " + options +
+                            " --script " + (dir / "script.trelm").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "out.txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return {WEXITSTATUS(status), ss.str()};
+}
+
+}  // namespace server_testing
