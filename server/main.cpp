@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentDir, "folder of the documents and pages")->capture_default_str();
     app.add_option("--settings", settingsFile, "the game's settings file (cipher key and IV, web root)")->capture_default_str();
     app.add_option("--web-root", webRoot, "the web root the game reaches this server at (default: the settings' web_root, else this server's address)");
+    bool selfWebRoot = false;
+    app.add_flag("--self-web-root", selfWebRoot, "the web root is this server's own address, whatever the settings say");
     app.add_option("--threads", threads, "requests served at once (one per open connection)")
         ->capture_default_str()
         ->check(CLI::Range(size_t{1}, size_t{4096}));
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         std::cerr << "trelm-server: no usable cipher key and IV in " << settingsFile << "\n";
         return 2;
     }
-    if (webRoot.empty()) webRoot = settingsWebRoot;
+    if (webRoot.empty() && !selfWebRoot) webRoot = settingsWebRoot;
 
     sigset_t signals = stopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
