@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Real time from the game program's start to the title's first frame,
 # against the local game server, with the real clock and the frame rate
-# the boot sets. Prints, per run: the process's whole wall time, the
-# clock when the configuration arrived and when the title was loaded, and
-# the frames between the two; then the medians.
+# the boot sets. Each run starts a server of its own (tests/support/
+# with-server). Prints, per run: the wall time of the whole run (server
+# start included), the clock when the configuration arrived and when the
+# title was loaded, and the frames between the two; then the medians.
 #   bench/app/boot_to_title.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,11 +12,7 @@ runs=${1:-10}
 cmake --preset release >/dev/null
 cmake --build --preset release --target trelm trelm-server >/dev/null
 tmp=$(mktemp -d)
-trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
-coproc SERVER { exec build/release/server/trelm-server --port 0 --db "$tmp/reports.db" 2>"$tmp/server.log"; }
-server_pid=$SERVER_PID
-read -r first <&"${SERVER[0]}"
-url=${first#listening on }
+trap 'rm -rf "$tmp"' EXIT
 cat >"$tmp/script" <<'SCRIPT'
 until log aid=10060<
 print time
@@ -24,10 +21,9 @@ print time
 SCRIPT
 printf 'run\twall_ms\tconfig_s\ttitle_s\tframes_after_config\n'
 for i in $(seq "$runs"); do
-  rm -rf "$tmp/data"
   start=$(date +%s%N)
-  out=$(build/release/src/trelm --headless --real-time --data-dir "$tmp/data" --server "${url}trelm/" --web-root "$url" \
-        --script "$tmp/script" 2>/dev/null)
+  out=$(tests/support/with-server build/release/server/trelm-server content "$tmp/run" -- \
+        build/release/src/trelm --headless --real-time --script "$tmp/script" 2>/dev/null)
   end=$(date +%s%N)
   read -r _ config_s _ config_f < <(sed -n 1p <<<"$out")
   read -r _ title_s _ title_f < <(sed -n 2p <<<"$out")
