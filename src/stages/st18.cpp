@@ -294,26 +294,25 @@ void st18::onTap透明_st8_1_r_1(SceneObject&) {
 }
 
 void st18::onTap透明_st8_1_train(SceneObject&) {
-    closeDialogue();
-    if (selected() != item::finger) return;
-    setKey(key::fingerOnTrain);
-    take(item::finger);
-    disable("透明_st8_1_train");
-    sound("progress");
-    show("st8_1_train_yubi");
-    show("st8_1_r_yubi");
+    stickOn({item::finger, key::fingerOnTrain, "透明_st8_1_train", "st8_1_train_yubi", "st8_1_r_yubi"});
 }
 
 // ==== room 2: the kite (up_st8_2_kite_z) ===================================================
 
 void st18::onTap透明_st8_2_kite_z(SceneObject&) {
+    stickOn({item::seal, key::sealOnKite, "透明_st8_2_kite_z", "st8_2_kite_z_seal", nullptr});
+}
+
+// An item stuck on where it is used: the spot is done with, the item shows there.
+void st18::stickOn(const Sticking& s) {
     closeDialogue();
-    if (selected() != item::seal) return;
-    setKey(key::sealOnKite);
-    take(item::seal);
-    disable("透明_st8_2_kite_z");
+    if (selected() != s.item) return;
+    setKey(s.key);
+    take(s.item);
+    disable(s.spot);
     sound("progress");
-    show("st8_2_kite_z_seal");
+    show(s.picture);
+    if (s.alsoSeenAt) show(s.alsoSeenAt);
 }
 
 // ==== room 3: the whiteboard (up_st8_3_wbl_z) and the mice =================================

@@ -40,8 +40,19 @@ public:
     void onTap透明_st8_4_ev_out(SceneObject& me);
     platform::Routine onTap透明_z_itm_remo(SceneObject& me);
 
+    // An item stuck on at a spot (the finger on the train, the seal on the
+    // kite): the spot, the item's picture there and where else it shows.
+    struct Sticking {
+        const char* item;
+        const char* key;
+        const char* spot;
+        const char* picture;
+        const char* alsoSeenAt;
+    };
+
 private:
     platform::Routine lock_st8();
+    void stickOn(const Sticking& s);
 
     // The machinery's building blocks, each a run of close-ups and frames.
     void openDuringRun(const std::string& closeUp);
