@@ -319,14 +319,22 @@ const stages::StageData stage2{
 constexpr st12::Locker leftLocker{key::leftLocker, "透明_st2_3_locker_2", "st2_3_locker_close_l", "透明_st2_3_locker_2a"};
 constexpr st12::Locker rightLocker{key::rightLocker, "透明_st2_3_locker_3", "st2_3_locker_close_r", "透明_st2_3_locker_3a"};
 
-constexpr st12::Placing beakerAtPlace{item::beaker,       key::beakerSetDown, "透明_st2_1_l_z_2", "st2_1_l_z_beaker",
-                                      "st2_1_l_beaker",    "obj_st02_1_beaker", "透明_st2_1_l_z_3", true};
-constexpr st12::Placing iceInBeaker{item::ice,       key::iceInBeaker, "透明_st2_1_l_z_3", "st2_1_l_z_ice",
-                                    "st2_1_l_ice",    "obj_st02_1_ice", "透明_st2_1_l_z_4", false};
+constexpr st12::Placing beakerAtPlace{item::beaker, key::beakerSetDown, "透明_st2_1_l_z_2", "st2_1_l_z_beaker",
+                                      "st2_1_l_beaker", "obj_st02_1_beaker", "透明_st2_1_l_z_3", true};
+constexpr st12::Placing iceInBeaker{item::ice, key::iceInBeaker, "透明_st2_1_l_z_3", "st2_1_l_z_ice",
+                                    "st2_1_l_ice", "obj_st02_1_ice", "透明_st2_1_l_z_4", false};
 
 }  // namespace
 
 st12::st12() : StageController(stage2) {}
+
+// ==== wall 1: the mouse squeaks as its close-up opens (up_st2_1_l) =====================
+
+void st12::onTap透明_st2_1_l_1(SceneObject&) {
+    sound("nezu");
+    closeDialogue();
+    openCloseUp("up_st2_1_l_z");
+}
 
 // ==== item close-ups: the stick ===========================================================
 
@@ -385,65 +393,6 @@ platform::Routine st12::onTap透明_st2_2_box_1(SceneObject&) {
     ヒント();
 }
 
-// ==== wall 2: the balloon (up_st2_2_bln) =====================================================
-
-// Out of reach by hand; the stick with a pin pops it and the match falls to the floor.
-platform::Routine st12::onTap透明_st2_2_bln_1(SceneObject&) {
-    closeDialogue();
-    if (selected() != item::stickWithPin) {
-        say("bg_altar_f届かない");
-        co_return;
-    }
-    setKey(key::balloonPopped);
-    take(item::stickWithPin);
-    disable("透明_st2_2_bln_1");
-    disable("透明_bg_st02_2_2");
-    disable(閉じるボタン);
-    co_await wait(0.7);
-    show("st2_2_bln_anm_01");
-    co_await wait(1);
-    show("st2_2_bln_anm_02");
-    co_await wait(1);
-    sound("pan");
-    show("st2_2_bln_anm_03");
-    co_await wait(1);
-    show("st2_2_bln_anm_04");
-    co_await wait(1);
-    show("st2_2_bln_anm_05");
-    show("obj_st02_2_match");
-    hide("obj_st02_2_bln");
-    co_await wait(2);
-    sound("progress");
-    closeCloseUp();
-    enable("透明_bg_st02_2_3");
-    ヒント();
-}
-
-// ==== wall 2: the door (up_st2_2_door, up_st2_2_keyhole) =======================================
-
-// Once the key has turned, the close button stays off: the only way on is the exit.
-platform::Routine st12::onTap透明_st2_2_keyhole(SceneObject&) {
-    closeDialogue();
-    if (selected() != item::doorKey) co_return;
-    take(item::doorKey);
-    disable("透明_st2_2_door");
-    disable("透明_st2_2_keyhole");
-    disable(閉じるボタン);
-    co_await wait(0.7);
-    show("st2_2_keyhole_anm_01");
-    co_await wait(1.5);
-    sound("unlock");
-    show("st2_2_keyhole_anm_02");
-    co_await wait(2);
-    closeCloseUp();  // back to the door
-    disable(閉じるボタン);
-    co_await wait(1.5);
-    sound("progress");
-    hide("st2_2_door_close");
-    co_await wait(0.5);
-    enable("透明_st2_2_door_2");
-}
-
 // ==== wall 3: the lockers (up_st2_3_locker, up_st2_3_wire) ======================================
 
 // The pliers cut the wire that binds both lockers.
@@ -490,6 +439,40 @@ platform::Routine st12::open(Locker locker) {
     enable(locker.inside);
 }
 
+// ==== wall 2: the balloon (up_st2_2_bln) =====================================================
+
+// Out of reach by hand; the stick with a pin pops it and the match falls to the floor.
+platform::Routine st12::onTap透明_st2_2_bln_1(SceneObject&) {
+    closeDialogue();
+    if (selected() != item::stickWithPin) {
+        say("bg_altar_f届かない");
+        co_return;
+    }
+    setKey(key::balloonPopped);
+    take(item::stickWithPin);
+    disable("透明_st2_2_bln_1");
+    disable("透明_bg_st02_2_2");
+    disable(閉じるボタン);
+    co_await wait(0.7);
+    show("st2_2_bln_anm_01");
+    co_await wait(1);
+    show("st2_2_bln_anm_02");
+    co_await wait(1);
+    sound("pan");
+    show("st2_2_bln_anm_03");
+    co_await wait(1);
+    show("st2_2_bln_anm_04");
+    co_await wait(1);
+    show("st2_2_bln_anm_05");
+    show("obj_st02_2_match");
+    hide("obj_st02_2_bln");
+    co_await wait(2);
+    sound("progress");
+    closeCloseUp();
+    enable("透明_bg_st02_2_3");
+    ヒント();
+}
+
 // ==== wall 3: the fridge (up_st2_3_fridge_l_z) =================================================
 
 // The match thaws the lower box open; the match stays in the box.
@@ -519,12 +502,6 @@ platform::Routine st12::onTap透明_st2_3_fridge_l_z(SceneObject&) {
 }
 
 // ==== wall 1: the mouse and its plate (up_st2_1_l, up_st2_1_l_z, up_st2_1_plate) ===================
-
-void st12::onTap透明_st2_1_l_1(SceneObject&) {
-    sound("nezu");
-    closeDialogue();
-    openCloseUp("up_st2_1_l_z");
-}
 
 // Before the cheese the match only makes the mouse talk; the match stays in the box.
 platform::Routine st12::onTap透明_st2_1_l_z_1(SceneObject&) {
@@ -708,4 +685,29 @@ platform::Routine st12::onTap透明_st2_1_tt_1(SceneObject&) {
     enable(閉じるボタン);
     enable("透明_st2_1_r_2");
     ヒント();
+}
+
+// ==== wall 2: the door (up_st2_2_door, up_st2_2_keyhole) =======================================
+
+// Once the key has turned, the close button stays off: the only way on is the exit.
+platform::Routine st12::onTap透明_st2_2_keyhole(SceneObject&) {
+    closeDialogue();
+    if (selected() != item::doorKey) co_return;
+    take(item::doorKey);
+    disable("透明_st2_2_door");
+    disable("透明_st2_2_keyhole");
+    disable(閉じるボタン);
+    co_await wait(0.7);
+    show("st2_2_keyhole_anm_01");
+    co_await wait(1.5);
+    sound("unlock");
+    show("st2_2_keyhole_anm_02");
+    co_await wait(2);
+    closeCloseUp();  // back to the door
+    disable(閉じるボタン);
+    co_await wait(1.5);
+    sound("progress");
+    hide("st2_2_door_close");
+    co_await wait(0.5);
+    enable("透明_st2_2_door_2");
 }
