@@ -4,4 +4,4 @@
 # twice) measured as stage 1's is: wall time and peak resident memory.
 #   bench/stages/st18_walkthrough.sh [RUNS]
 cd "$(dirname "$0")/../.."
-SCRIPT=tests/stages/scripts/st18_walkthrough.trelm exec bench/stages/st11_walkthrough.sh "$@"
+WALKTHROUGH=tests/stages/scripts/st18_walkthrough.trelm exec bench/stages/st11_walkthrough.sh "$@"
