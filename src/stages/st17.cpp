@@ -153,8 +153,10 @@ const std::vector<stages::PickUp> pickUps = {
     {"透明_st7_2_cabinet_r2", item::scissors, key::scissors,
      {{disable, "透明_st7_2_cabinet_r2"}, {hide, "st7_2_cabinet_r_scissors"}, {hide, "st7_2_cabinet_r_close"},
       {hide, "st7_2_r_close_r"}}},
+    // The pencil lying by the door in room 1 (obj_st07_1_pencil) is the
+    // second one: it shows only once the balloon has popped, not here.
     {"透明_st7_1_nezu_2", item::bluntPencil, key::bluntPencil,
-     {{disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"}, {show, "obj_st07_1_pencil"}}},
+     {{disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"}}},
     {"透明_st7_2_cabinet_b2", item::blowgun, key::blowgun,
      {{disable, "透明_st7_2_cabinet_b2"}, {hide, "st7_2_cabinet_b_fukiya"}, {hide, "st7_2_r_fukiya"}}},
     {"透明_st7_1_door_3", item::burstBalloon, key::burstBalloon,
@@ -188,8 +190,7 @@ const std::vector<stages::RestoreRule> restoreRules = {
      {{give, item::magnet}, {disable, "透明_st7_1_nezu_1"}, {enable, "透明_st7_1_nezu_3"}, {hide, "st7_1_nezu_1"},
       {show, "st7_1_nezu_2"}, {hide, "st7_1_bb_nezu_1"}, {show, "st7_1_bb_nezu_2"}}},
     {key::bluntPencil,
-     {{give, item::bluntPencil}, {disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"},
-      {show, "obj_st07_1_pencil"}}},
+     {{give, item::bluntPencil}, {disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"}}},
     {key::sharpPencil, {{take, item::bluntPencil}, {disable, "透明_st7_2_sharpener"}, {give, item::sharpPencil}}},
     {key::bottomCabinet,
      {{disable, "透明_st7_2_cabinet_b_lock"}, {disable, "透明_st7_2_cabinet_b"}, {hide, "st7_2_cabinet_b_close"},
