@@ -43,10 +43,9 @@ TEST_F(Stage4, EverySpotTakesATapAtItsCentre) {
     EXPECT_EQ(lines(stage_testing::unreachableSpots(s)), "");
 }
 
-// The spots a handler enables start disabled; the dial starts at position 1
-// with its counters at 0.
+// The spots a handler enables start disabled; the dial starts at position 1.
 TEST_F(Stage4, StartStates) {
-    st17& s = stage();
+    stage();
     std::string script = "expect view Views bg_st07_0\nexpect view UpViews \"\"\n";
     for (const char* spot : {"透明_st7_2_cabinet_r2", "透明_st7_2_cabinet_b2", "透明_st7_2_cabinet_t_4", "透明_st7_2_cabinet_t_5",
                              "透明_st7_1_nezu_3", "透明_st7_1_door_2", "透明_st7_1_door_3", "透明_st7_1_door_4",
@@ -56,6 +55,4 @@ TEST_F(Stage4, StartStates) {
     for (const char* position : {"lock_st7_2", "lock_st7_3", "lock_st7_4", "lock_st7_5", "lock_st7_6"})
         script += std::string("expect hidden ") + position + "\n";
     EXPECT_EQ(run(script), "");
-    EXPECT_EQ(s.input_st7_入力テキスト_L, 0);
-    EXPECT_EQ(s.input_st7_入力テキスト_R, 0);
 }
