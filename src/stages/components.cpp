@@ -1,9 +1,13 @@
 #include "stages/components.hpp"
 
 #include "stages/st11.hpp"
+#include "stages/st13.hpp"
 
 namespace stages {
 
-void registerComponents(platform::ComponentKinds& kinds) { kinds.add<st11>("st11"); }
+void registerComponents(platform::ComponentKinds& kinds) {
+    kinds.add<st11>("st11");
+    kinds.add<st13>("st13");
+}
 
 }  // namespace stages
