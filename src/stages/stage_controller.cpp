@@ -163,8 +163,10 @@ void StageController::onTapRefusal(SceneObject&, const stages::Refusal& r) {
     say(r.line);
 }
 
-// The exit spot: once only, and it cannot be left while the clear sound plays.
+// The exit spot: once only, and it cannot be left while the clear sound
+// plays: neither the close button nor the footer reacts until stage select.
 platform::Routine StageController::onTapステジージクリアー(SceneObject&) {
+    if (基礎) 基礎->フッター操作停止();
     setKey(data_.clearFlag);
     show(data_.clearText);
     disable(閉じるボタン);

@@ -58,23 +58,23 @@ TEST(GameBoot, GoesFromTheTitleToStageSelectOnTheShell) {
 wait 1.5
 tap newgame
 until scene select2
-frames 2
+settle
 expect view Views bg_select_1
 expect hidden アイテムボックス
 expect hidden HELPTESTボタン
 expect untappable 透明_btn_slct_st_02
 tap HELPボタン
-frames 2
+settle
 expect view UIViews メニューview
 expect text 場所テキスト ねずみの研究所
 tap selectinメニュー
 expect scene select
 tap selectはい
-frames 2
+settle
 expect view UIViews ""
 tap 透明_btn_slct_st_01
 until scene st11
-frames 2
+settle
 expect view Views bg_st01_0
 )");
     EXPECT_EQ(run.status, 0) << run.output;
