@@ -377,6 +377,7 @@ platform::Routine st13::onTap透明_st3_2_pro_z_2(SceneObject&) {
     co_await wait(2);
     sound("progress");
     closeCloseUp();
+    hide("st3_2_pro_z_anm_01");  // under the cover with the battery, as a continue leaves it
     show("st3_2_pro_btn");
     show("st3_2_pro_btn_b");
     enable("透明_st3_2_pro_r");
