@@ -231,15 +231,13 @@ const std::vector<stages::RestoreRule> restoreRules = {
          return s;
      }()},
     {key::lampCoverOff, {{disable, "透明_st3_1_pro_r_z_1"}, {enable, "透明_st3_1_pro_r_z_2"}, {hide, "st3_1_pro_r_z_cover"}}},
-    // The left lamp's phase-1 buttons go with phase 2, as when the battery goes in.
     {key::batteryInLamp,
      {{take, item::battery2}, {show, "st3_1_pro_r_z_cover"}, {show, "st3_1_pro_r"}, {hide, "st3_1_pro_2100"},
       {show, "st3_1_pro_2110"}, {show, "st3_1_pro_r_r"}, {hide, "st3_1_pro_r_g"}, {hide, "st3_1_pro_r_b"},
       {disable, "透明_st3_1_pro_7a"}, {enable, "透明_st3_1_pro_8a"}, {enable, "透明_st3_1_pro_9a"}, {hide, "st3_1_pro_l_r"},
       {show, "st3_1_pro_l_g"}, {hide, "st3_1_pro_l_b"}, {enable, "透明_st3_1_pro_4a"}, {disable, "透明_st3_1_pro_5a"},
       {enable, "透明_st3_1_pro_6a"}, {disable, "透明_st3_1_pro_l_z_2"}, {disable, "透明_st3_1_pro_l_z_3"},
-      {disable, "透明_st3_1_pro_l_z_2a"}, {enable, "透明_st3_1_pro_l_z_3a"}, {disable, "透明_st3_1_pro_4"},
-      {disable, "透明_st3_1_pro_5"}, {disable, "透明_st3_1_pro_6"}, {hint}}},
+      {disable, "透明_st3_1_pro_l_z_2a"}, {enable, "透明_st3_1_pro_l_z_3a"}, {hint}}},
     {key::cap,
      {{disable, "透明_st3_2_tap_r_1"}, {enable, "透明_st3_2_tap_r_2"}, {hide, "st3_2_tap_r_cap"}, {hide, "st3_2_sink_r_cap"},
       {give, item::cap}}},
@@ -783,7 +781,7 @@ platform::Routine st13::onTap透明_st3_1_pro_r_z_1(SceneObject&) {
 }
 
 // The battery lights the right lamp red and starts phase 2: the phase-2
-// spots take over from the left lamp's and the lever's.
+// spots take over from the lever's, and lie over the left lamp's.
 platform::Routine st13::onTap透明_st3_1_pro_r_z_2(SceneObject&) {
     closeDialogue();
     if (selected() != item::battery2) co_return;
@@ -807,11 +805,7 @@ platform::Routine st13::onTap透明_st3_1_pro_r_z_2(SceneObject&) {
     disable("透明_st3_1_pro_l_z_2a");
     enable("透明_st3_1_pro_l_z_3a");
     const int left = litColour(leftLamp);
-    for (int c = red; c <= blue; ++c) {
-        // Under a disabled phase-2 spot the phase-1 twin would take the tap.
-        disable(leftPhase1[c - 1]);
-        c == left ? disable(leftLamp.spot[c - 1]) : enable(leftLamp.spot[c - 1]);
-    }
+    for (int c = red; c <= blue; ++c) c == left ? disable(leftLamp.spot[c - 1]) : enable(leftLamp.spot[c - 1]);
     ヒント();
     if (left == dark || (!isShown(leverAt1) && !isShown(leverAt2))) co_return;
     light(rightLamp, red);
