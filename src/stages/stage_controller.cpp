@@ -131,6 +131,7 @@ void StageController::onTapArrow(SceneObject&, const stages::Arrow& arrow) { goT
 
 void StageController::onTapZoom(SceneObject&, const stages::Zoom& zoom) {
     closeDialogue();
+    if (!zoom.sound.empty()) sound(zoom.sound);
     openCloseUp(zoom.closeUp);
 }
 
