@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "server/report_store.hpp"
+#include "server/sqlite_report_store.hpp"
 #include "support/temp_dir.hpp"
 
-using server::ReportStore;
+using ReportStore = server::SqliteReportStore;
 using namespace std::chrono;
 
 namespace {

@@ -215,21 +215,31 @@ TEST_F(ServerTest, StopsCleanlyAndNeverShowsTheCipherKey) {
     EXPECT_EQ(said.find(settings_->cipherIv), std::string::npos);
 }
 
+// A document the game could not read stops the start (status 1), as does a
+// settings file without a key (status 2); each says why.
 TEST(ServerStart, RefusesToStartWithoutUsableDocumentsOrKey) {
     test_support::TempDir dir;
     fs::create_directories(dir / "empty");
     { std::ofstream(dir / "bad.ini") << "cipher_key = short\ncipher_iv = short\n"; }
+    fs::copy(kContent / "server", dir / "deep", fs::copy_options::recursive);
+    {
+        std::ofstream deep(dir / "deep/config.xml");
+        for (int i = 0; i < 100'000; ++i) deep << "<a>";
+        for (int i = 0; i < 100'000; ++i) deep << "</a>";
+    }
     struct Case {
         const char* what;
         fs::path content, settings;
+        int status;
         const char* says;
     };
-    for (const Case& c : {Case{"no documents", dir / "empty", kContent / "settings.ini", "config.xml"},
-                          Case{"no usable key", kContent / "server", dir / "bad.ini", "cipher key"}}) {
+    for (const Case& c : {Case{"no documents", dir / "empty", kContent / "settings.ini", 1, "config.xml"},
+                          Case{"a document nested 100,000 deep", dir / "deep", kContent / "settings.ini", 1, "nested"},
+                          Case{"no usable key", kContent / "server", dir / "bad.ini", 2, "cipher key"}}) {
         ServerProcess s({"--content", c.content.string(), "--db", (dir / "r.db").string(), "--settings", c.settings.string()},
                         dir / "stderr.txt");
         EXPECT_EQ(s.port(), 0) << c.what;
-        EXPECT_EQ(s.stop(), 2) << c.what;
+        EXPECT_EQ(s.stop(), c.status) << c.what;
         EXPECT_NE(readFile(dir / "stderr.txt").find(c.says), std::string::npos) << c.what;
     }
 }
