@@ -54,6 +54,9 @@ Connection::Connection(const Address& address) : address_(address) {
         PQfinish(conn_);
         throw e;
     }
+    // Notices ("relation already exists", the farewell of a server shutting
+    // down) would go to stderr as they come; the store says what matters.
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
 }
 
 Connection::~Connection() { PQfinish(conn_); }
@@ -82,11 +85,10 @@ Result Connection::run(const char* name, const std::vector<std::string>& params)
     return r;
 }
 
+// An idle connection is sent nothing but the server's farewell.
 bool Connection::lost() {
-    if (PQstatus(conn_) != CONNECTION_OK) return true;
     pollfd p{PQsocket(conn_), POLLIN, 0};
-    if (poll(&p, 1, 0) > 0) PQconsumeInput(conn_);  // an idle connection has nothing to read but a hang-up
-    return PQstatus(conn_) != CONNECTION_OK;
+    return PQstatus(conn_) != CONNECTION_OK || poll(&p, 1, 0) != 0;
 }
 
 }  // namespace server::pg

@@ -76,13 +76,14 @@ std::int64_t integer(PGresult* r, int row, int column) { return std::strtoll(PQg
 }  // namespace
 
 PostgresReportStore::PostgresReportStore(const std::string& uri) : address_(pg::parseAddress(uri)) {
-    auto first = connect();
-    first->exec(kSchema);
-    idle_.push_back(std::move(first));
+    idle_.push_back(connect());
 }
 
+// Every new connection makes sure of the tables: the database may have been
+// put back from nothing while the server ran.
 std::unique_ptr<pg::Connection> PostgresReportStore::connect() {
     auto conn = std::make_unique<pg::Connection>(address_);
+    conn->exec(kSchema);
     conn->prepare("zone", "SELECT set_config('TimeZone', $1, false)", 1);
     conn->run("zone", {localZone()});
     conn->prepare("start", "INSERT INTO starts (at, device) VALUES ($1, $2)", 2);
