@@ -17,6 +17,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return port_; }
+    int pid() const { return pid_; }
     const std::string& firstLine() const { return firstLine_; }
     // Stops the server and answers its exit status.
     int stop();
