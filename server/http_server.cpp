@@ -17,8 +17,12 @@ namespace {
 // Out of file descriptors: accepting again at once would only spin.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 
-tcp::endpoint endpointOf(const std::string& host, int port) {
-    return {asio::ip::make_address(host), static_cast<unsigned short>(port)};
+// An address, or a name such as "localhost".
+tcp::endpoint endpointOf(asio::io_context& loop, const std::string& host, int port) {
+    tcp::resolver resolver(loop);
+    return resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service)
+        .begin()
+        ->endpoint();
 }
 
 std::vector<std::unique_ptr<asio::io_context>> loops(std::size_t n) {
@@ -36,7 +40,7 @@ HttpServer::HttpServer(const Options& options, HttpHandler handler)
       acceptor_(*loops_[0]),
       acceptPause_(*loops_[0]),
       storePool_(std::max<std::size_t>(options.storeThreads, 1)) {
-    tcp::endpoint at = endpointOf(options.host, options.port);
+    tcp::endpoint at = endpointOf(*loops_[0], options.host, options.port);
     acceptor_.open(at.protocol());
     acceptor_.set_option(tcp::acceptor::reuse_address(true));
     acceptor_.bind(at);
