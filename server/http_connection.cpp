@@ -4,6 +4,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <iostream>
 #include <iterator>
 
 #include "server/http_server.hpp"
@@ -87,17 +88,28 @@ void HttpConnection::onHeader(beast::error_code ec) {
     if (hasBody && (message.method() == http::verb::get || message.method() == http::verb::head))
         return refuse(400, "a GET request has no body");
 
-    auto path = targetPath(view(message.target()));
-    if (!path) return refuse(400, "bad request");
-    answer(Request{.method = view(message.method_string()), .target = view(message.target()), .path = std::move(*path)},
+    // A path that does not decode names nothing: it is answered 404.
+    std::string path = targetPath(view(message.target())).value_or("");
+    answer(Request{.method = view(message.method_string()), .target = view(message.target()), .path = std::move(path)},
            hasBody || !message.keep_alive());
+}
+
+// A fault in answering costs that one request a 500, never the thread.
+Response HttpConnection::answerSafely(const Request& request) const {
+    try {
+        return handler_.answer(request);
+    } catch (const std::exception& e) {
+        std::cerr << "trelm-server: " << e.what() << "\n";
+    } catch (...) {
+    }
+    return plain(500, "internal error");
 }
 
 void HttpConnection::answer(Request request, bool closeAfter) {
     head_ = request.method == "HEAD";
-    if (!handler_.blocks(request)) return write(handler_.answer(request), closeAfter);
+    if (!handler_.blocks(request)) return write(answerSafely(request), closeAfter);
     asio::post(storePool_, [self = shared_from_this(), request = std::move(request), closeAfter] {
-        Response response = self->handler_.answer(request);
+        Response response = self->answerSafely(request);
         asio::post(self->stream_.get_executor(), [self, response = std::move(response), closeAfter]() mutable {
             self->write(std::move(response), closeAfter);
         });

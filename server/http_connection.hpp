@@ -39,6 +39,7 @@ private:
     void readHeader();
     void onHeader(boost::beast::error_code ec);
     void answer(Request request, bool closeAfter);
+    Response answerSafely(const Request& request) const;
     void write(Response response, bool closeAfter);
     void refuse(int status, const char* text);
     void closeGently();

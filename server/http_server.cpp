@@ -39,6 +39,7 @@ HttpServer::HttpServer(const Options& options, HttpHandler handler)
       loops_(loops(std::max<std::size_t>(options.threads, 1))),
       acceptor_(*loops_[0]),
       acceptPause_(*loops_[0]),
+      signals_(*loops_[0], SIGINT, SIGTERM),
       storePool_(std::max<std::size_t>(options.storeThreads, 1)) {
     tcp::endpoint at = endpointOf(*loops_[0], options.host, options.port);
     acceptor_.open(at.protocol());
@@ -56,7 +57,7 @@ HttpServer::~HttpServer() {
 // Connections are dealt to the loops in turn; each stays on its loop.
 void HttpServer::accept() {
     asio::io_context& loop = *loops_[nextLoop_++ % loops_.size()];
-    acceptor_.async_accept(loop, [this](boost::system::error_code ec, tcp::socket socket) {
+    acceptor_.async_accept(loop, [this, &loop](boost::system::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted) return;
         if (ec) {
             acceptPause_.expires_after(kAcceptPause);
@@ -69,15 +70,15 @@ void HttpServer::accept() {
             socket.close();
         } else {
             socket.set_option(tcp::no_delay(true), ec);  // an answer goes out whole at once
-            std::make_shared<HttpConnection>(std::move(socket), options_.limits, handler_, storePool_, open_)->start();
+            auto connection = std::make_shared<HttpConnection>(std::move(socket), options_.limits, handler_, storePool_, open_);
+            asio::post(loop, [connection] { connection->start(); });  // on its own loop's thread from the first step
         }
         accept();
     });
 }
 
 void HttpServer::run() {
-    asio::signal_set signals(*loops_[0], SIGINT, SIGTERM);
-    signals.async_wait([this](boost::system::error_code ec, int) {
+    signals_.async_wait([this](boost::system::error_code ec, int) {
         if (!ec) stop();
     });
     accept();

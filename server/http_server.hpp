@@ -6,6 +6,7 @@
 // served however slow the store is.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 
@@ -51,6 +52,8 @@ private:
     std::vector<std::unique_ptr<boost::asio::io_context>> loops_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer acceptPause_;
+    // Taken from the start, so that a stop asked for before run() waits for it.
+    boost::asio::signal_set signals_;
     std::size_t nextLoop_{0};
     std::atomic<std::size_t> open_{0};
     int port_{0};

@@ -99,11 +99,11 @@ std::unique_ptr<pg::Connection> PostgresReportStore::take() {
         idle_.pop_back();
         if (!conn->lost()) return conn;
     }
-    if (down_) {
+    bool probe = down_;
+    if (probe) {
         if (probing_ || Steady::now() < retryAt_) throw StoreUnavailable("the database is unreachable");
         probing_ = true;
     }
-    bool probe = probing_;
     lock.unlock();
     try {
         auto conn = connect();

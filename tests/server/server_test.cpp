@@ -242,7 +242,7 @@ TEST_F(ServerTest, ThePagesAreServedAndUnknownPathsAre404) {
     for (const char* target : {"/", "/trelm/", "/trelm/c.php/", "/trelm/C.PHP", "/trelm/config.xml", "/config.xml",
                                "/server/config.xml", "/settings.ini", "/trelm/../settings.ini",
                                "/trelm/%2e%2e/%2e%2e/settings.ini", "/webview/ourapp/../../trelm/c.php",
-                               "/trelm/webview/banner_footer.html", "/trelm//c.php", "/stats/"})
+                               "/trelm/webview/banner_footer.html", "/trelm//c.php", "/stats/", "/trelm/%zz.php"})
         EXPECT_EQ(status(target), 404) << target;
 }
 
