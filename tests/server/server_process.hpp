@@ -28,4 +28,7 @@ private:
     std::string firstLine_;
 };
 
+// The whole of a file, such as the server's standard error.
+std::string readFile(const std::filesystem::path& file);
+
 }  // namespace server_testing

@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "app/settings.hpp"
@@ -16,6 +15,7 @@
 #include "support/temp_dir.hpp"
 
 namespace fs = std::filesystem;
+using server_testing::readFile;
 using server_testing::ServerProcess;
 
 namespace {
@@ -24,13 +24,6 @@ const fs::path kContent = TRELM_CONTENT_DIR;
 const std::string kWebRoot = "http://game.example/";
 const std::string kDevice = "0123456789abcdef0123456789abcdef";
 const std::string kGame = "os=android&version=100&aid=10060";
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One server on a copy of the shipped content, so that a test can edit it.
 class ServerTest : public ::testing::Test {

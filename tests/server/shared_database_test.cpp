@@ -7,10 +7,8 @@
 
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "postgres_cluster.hpp"
@@ -19,18 +17,12 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using server_testing::readFile;
 using server_testing::ServerProcess;
 
 namespace {
 
 const std::string kGame = "os=android&version=100&aid=10060";
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string deviceId(int client, int n) {
     char u[33];
