@@ -20,6 +20,8 @@ const std::string kA = "0123456789abcdef0123456789abcdef";
 const std::string kB = "fedcba9876543210fedcba9876543210";
 
 enum class Kind { sqlite, postgres };
+std::string nameOf(Kind k) { return k == Kind::sqlite ? "SQLite" : "PostgreSQL"; }
+void PrintTo(Kind k, std::ostream* out) { *out << nameOf(k); }
 
 // Days are counted in the server's local time; the tests fix it to UTC.
 class ReportStoreTest : public ::testing::TestWithParam<Kind> {
@@ -96,7 +98,7 @@ TEST_P(ReportStoreTest, ReportsOutliveTheServerAndTextIsStoredAsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ReportStoreTest, ::testing::Values(Kind::sqlite, Kind::postgres),
-                         [](const auto& info) { return info.param == Kind::sqlite ? "SQLite" : "PostgreSQL"; });
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST(ReportStoreOpening, AStoreThatCannotBeOpenedIsAnErrorNotACrash) {
     test_support::TempDir dir;

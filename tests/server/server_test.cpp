@@ -147,7 +147,11 @@ TEST_F(ServerTest, AnEditedDocumentIsServedAnewAndABrokenEditIsNot) {
     EXPECT_EQ(waitFor("on"), "on");
 }
 
+namespace {
+
 enum class Store { sqlite, postgres };
+std::string nameOf(Store s) { return s == Store::sqlite ? "SQLite" : "PostgreSQL"; }
+void PrintTo(Store s, std::ostream* out) { *out << nameOf(s); }
 
 // The same server on either store.
 class ServerReportsTest : public ServerTest, public ::testing::WithParamInterface<Store> {
@@ -160,6 +164,8 @@ protected:
     }
     std::unique_ptr<server_testing::PostgresCluster> cluster_;
 };
+
+}  // namespace
 
 // Every report that is exactly what the game sends is stored before its
 // 200; anything else is 400 (405 for another method) and stores nothing.
@@ -214,7 +220,7 @@ TEST_P(ServerReportsTest, ReportsAreCheckedStoredAndCountedOnTheFiguresPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ServerReportsTest, ::testing::Values(Store::sqlite, Store::postgres),
-                         [](const auto& info) { return info.param == Store::sqlite ? "SQLite" : "PostgreSQL"; });
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(ServerTest, ThePagesAreServedAndUnknownPathsAre404) {
     auto footer = get("/trelm/webview/banner.php?" + kGame + "&param=footer");
