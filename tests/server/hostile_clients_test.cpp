@@ -3,6 +3,7 @@
 // A good request is answered through all of them.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <memory>
@@ -25,6 +26,13 @@ const std::string kGoodRequest = "GET /trelm/c.php?os=android&version=100&aid=10
 
 class HostileClientsTest : public ::testing::Test {
 protected:
+    // Many systems allow a process 1,024 open files unless it asks for more.
+    static void SetUpTestSuite() {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::max(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4096));
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
     void startServer(std::vector<std::string> extra = {}) {
         std::vector<std::string> args{"--db", (dir / "reports.db").string(), "--threads", "2"};
         args.insert(args.end(), extra.begin(), extra.end());

@@ -48,9 +48,14 @@ PostgresCluster::PostgresCluster() : port_(freePort()) {
         for (const fs::path& p : {dir_.path(), dir_ / "password"})
             if (chown(p.c_str(), user->pw_uid, user->pw_gid) != 0) return;
     }
-    ok_ = run({(kBin / "initdb").string(), "-D", (dir_ / "data").string(), "-N", "-U", "trelm", "-A", "scram-sha-256",
-               "--pwfile", (dir_ / "password").string(), "--locale=C", "-E", "UTF8"}) &&
-          start();
+    if (!run({(kBin / "initdb").string(), "-D", (dir_ / "data").string(), "-N", "-U", "trelm", "-A", "scram-sha-256",
+              "--pwfile", (dir_ / "password").string(), "--locale=C", "-E", "UTF8"}))
+        return;
+    // Another test may take the free port first; then try another.
+    for (int attempt = 0; attempt < 3 && !ok_; ++attempt) {
+        if (attempt > 0) port_ = freePort();
+        ok_ = start();
+    }
 }
 
 PostgresCluster::~PostgresCluster() {
