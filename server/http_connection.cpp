@@ -24,13 +24,6 @@ namespace {
 constexpr auto kLinger = std::chrono::seconds(1);
 constexpr std::size_t kReadSize = 1024;
 
-Response plain(int status, const char* text) {
-    Response r;
-    r.status = status;
-    r.body = std::make_shared<const std::string>(std::string(text) + "\n");
-    return r;
-}
-
 std::string_view view(beast::string_view s) { return {s.data(), s.size()}; }
 
 // What the client sent is not HTTP (as against a client gone or too slow).
@@ -102,7 +95,7 @@ Response HttpConnection::answerSafely(const Request& request) const {
         std::cerr << "trelm-server: " << e.what() << "\n";
     } catch (...) {
     }
-    return plain(500, "internal error");
+    return plainText(500, "internal error");
 }
 
 void HttpConnection::answer(Request request, bool closeAfter) {
@@ -137,7 +130,7 @@ void HttpConnection::write(Response r, bool closeAfter) {
 
 void HttpConnection::refuse(int status, const char* text) {
     head_ = false;
-    write(plain(status, text), true);
+    write(plainText(status, text), true);
 }
 
 void HttpConnection::closeGently() {

@@ -23,4 +23,12 @@ struct Response {
     std::shared_ptr<const std::string> body;
 };
 
+// A short answer in plain text, a line of its own.
+inline Response plainText(int status, const std::string& text) {
+    Response r;
+    r.status = status;
+    r.body = std::make_shared<const std::string>(text + "\n");
+    return r;
+}
+
 }  // namespace server

@@ -12,13 +12,6 @@ namespace {
 constexpr const char* kDocumentType = "text/plain; charset=utf-8";
 constexpr const char* kPageType = "text/html; charset=utf-8";
 
-Response reply(int status, const std::string& text) {
-    Response r;
-    r.status = status;
-    r.body = std::make_shared<const std::string>(text + "\n");
-    return r;
-}
-
 Response page(const char* contentType, const char* cacheControl, std::shared_ptr<const std::string> body) {
     Response r;
     r.contentType = contentType;
@@ -56,10 +49,10 @@ bool Site::usesStore(const Request& req) const {
 
 Response Site::answer(const Request& req) {
     auto route = routes_.find(req.path);
-    if (route == routes_.end()) return reply(404, "not found");
+    if (route == routes_.end()) return plainText(404, "not found");
     bool allowed = req.method == "GET" || (req.method == "HEAD" && route->second.methods == Methods::read);
     if (!allowed) {
-        Response res = reply(405, "method not allowed");
+        Response res = plainText(405, "method not allowed");
         res.headers.emplace_back("Allow", route->second.methods == Methods::read ? "GET, HEAD" : "GET");
         return res;
     }
@@ -80,9 +73,9 @@ Response Site::sendBanner(const Request& req) {
 
 Response Site::storeReport(ReportKind kind, const Request& req) {
     auto params = parseQuery(req.target);
-    if (!params) return reply(400, "bad report: malformed query");
+    if (!params) return plainText(400, "bad report: malformed query");
     auto checked = checkReport(kind, *params);
-    if (auto* refusal = std::get_if<Refusal>(&checked)) return reply(400, "bad report: " + refusal->reason);
+    if (auto* refusal = std::get_if<Refusal>(&checked)) return plainText(400, "bad report: " + refusal->reason);
     const Report& r = std::get<Report>(checked);
     try {
         if (r.kind == ReportKind::start)
@@ -90,12 +83,12 @@ Response Site::storeReport(ReportKind kind, const Request& req) {
         else
             store_.addClear(r.device, r.stage);
     } catch (const StoreUnavailable&) {
-        return reply(503, "the report could not be stored; try again later");
+        return plainText(503, "the report could not be stored; try again later");
     } catch (const std::exception& e) {
         std::cerr << "trelm-server: a report was not stored: " << e.what() << "\n";
-        return reply(503, "the report could not be stored; try again later");
+        return plainText(503, "the report could not be stored; try again later");
     }
-    return reply(200, "ok");
+    return plainText(200, "ok");
 }
 
 Response Site::sendFigures() {
@@ -103,7 +96,7 @@ Response Site::sendFigures() {
         return page(kPageType, "no-store", std::make_shared<const std::string>(statsPage(store_.daily())));
     } catch (const std::exception& e) {
         std::cerr << "trelm-server: the figures could not be read: " << e.what() << "\n";
-        return reply(503, "the figures cannot be read now; try again later");
+        return plainText(503, "the figures cannot be read now; try again later");
     }
 }
 
