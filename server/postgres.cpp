@@ -45,9 +45,13 @@ Address parseAddress(const std::string& uri) {
 }
 
 Connection::Connection(const Address& address) : address_(address) {
-    // Defaults that the URI may override: a dead address is given up soon.
-    const char* keys[] = {"connect_timeout", "application_name", "dbname", nullptr};
-    const char* values[] = {"3", "trelm-server", address.uri.c_str(), nullptr};
+    // Defaults that the URI may override: a dead address is given up soon,
+    // and so is a database host that stops answering mid-statement (unsent
+    // data for 10 s, or no sign of life for about 10 s), so that reports
+    // answer 503 rather than wait on it.
+    const char* keys[] = {"connect_timeout", "tcp_user_timeout", "keepalives_idle", "keepalives_interval",
+                          "keepalives_count", "application_name", "dbname", nullptr};
+    const char* values[] = {"3", "10000", "4", "2", "3", "trelm-server", address.uri.c_str(), nullptr};
     conn_ = PQconnectdbParams(keys, values, 1);
     if (PQstatus(conn_) != CONNECTION_OK) {
         Error e = error("cannot connect to the database " + address_.shown);
