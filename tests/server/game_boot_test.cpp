@@ -2,7 +2,7 @@
 // servers that are down, answer garbage or never answer.
 #include <gtest/gtest.h>
 
-#include "server/report_store.hpp"
+#include "server/sqlite_report_store.hpp"
 #include "game_run.hpp"
 #include "server_process.hpp"
 #include "support/temp_dir.hpp"
@@ -20,7 +20,7 @@ TEST(GameBoot, ReachesTheTitleAgainstTheGameServerAndItsStartReportIsStored) {
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(server.stop(), 0);
     }
-    server::ReportStore store(dir / "reports.db");
+    server::SqliteReportStore store(dir / "reports.db");
     auto days = store.daily();
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].starts, 1);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_run.hpp"
-#include "server/report_store.hpp"
+#include "server/sqlite_report_store.hpp"
 #include "server_process.hpp"
 #include "support/temp_dir.hpp"
 
@@ -59,7 +59,7 @@ expect tappable 透明_btn_slct_st_02
     }
     for (const char* button : {"HELPボタン", "HELPTESTボタン", "アイテムセル00"})
         EXPECT_NE(output.find(std::string("tap-anyway ") + button + ": nothing"), std::string::npos) << output;
-    server::ReportStore store(dir / "reports.db");
+    server::SqliteReportStore store(dir / "reports.db");
     auto days = store.daily();
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].clears[0], 1);
