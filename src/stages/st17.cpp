@@ -476,6 +476,9 @@ platform::Routine st17::onTap透明_st7_1_dial_1(SceneObject&) {
     co_await wait(1);
     show("st7_1_dial_pencil");
     co_await wait(2);
+    // The pencil going in is a frame: only the pencil set in the dial stays,
+    // as a continue shows it.
+    hide("st7_1_dial_anm");
     closeCloseUp();
     openCloseUp("lock_st7");
     sound("progress");
@@ -601,6 +604,9 @@ platform::Routine st17::unlockCabinet(const CabinetLock& lock) {
     hide(lock.closedDoor);
     hide(lock.doorAjar);
     hide(lock.closedInRoom);
+    // The lock's frames go with its close-up, as a continue shows it: the top
+    // cabinet's keyhole can still be looked at once the cabinet is open.
+    for (const char* frame : lock.frames) hide(frame);
     co_await wait(0.5);
     enable(閉じるボタン);
     for (const char* spot : lock.enables) enable(spot);
