@@ -734,7 +734,10 @@ platform::Routine st13::moveLever(bool toPosition2, const char* spot, const char
 }
 
 // Display 2100 opens the drawer (up_st3_1_drw). It looks at the display,
-// not the key: showing 2100 again runs it again.
+// not the key: showing 2100 again runs it again. Run again once the
+// screwdriver is taken, it opens an empty drawer and gives the device back
+// as taking the screwdriver left it, rather than a spot that would hand out
+// the screwdriver a second time.
 platform::Routine st13::lock_st3_2100() {
     if (!isShown(drawerAnswer)) co_return;
     co_await wait(0.3);
@@ -751,7 +754,10 @@ platform::Routine st13::lock_st3_2100() {
     hide("st3_1_drw_close");
     co_await wait(0.5);
     enable(閉じるボタン);
-    enable("透明_st3_1_drw_2");
+    if (isShown("st3_1_drw_driver"))
+        enable("透明_st3_1_drw_2");
+    else
+        apply(screwdriverTaken);
 }
 
 // ==== room 1: the colour-lamp device, the right lamp (up_st3_1_pro_r_z) ===========================
