@@ -14,6 +14,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -48,9 +49,13 @@ public:
 private:
     using Value = std::variant<std::string, int>;
 
+    // Never throws: whatever the file holds, the store ends up usable or
+    // in memory only, with an error line saying why.
     void open();
+    void openOrMoveAside();
+    void readRow(sqlite3_stmt* row);
     bool tryOpen(std::string& why, bool& damaged);
-    void moveAside();
+    void moveAside(const std::string& why);
     void closeDatabase();
     bool persist(const std::string& key, std::string& why);
     PrefsWrite write(std::string key);
