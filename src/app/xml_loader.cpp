@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "app/game_env.hpp"
 #include "engine/crypto/crypt.hpp"
+#include "engine/game_stat.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/preferences.hpp"
 #include "platform/runtime.hpp"
@@ -46,9 +48,28 @@ platform::Routine XmlLoader::LoadingXml(std::string url, OnComplete onComplete, 
     co_await platform::nextFrame();
 }
 
+namespace {
+
+// The saves, the device id and the slot choice are the game's own state:
+// a configuration that names one would wipe progress or the device's
+// identity, so it may set every preference but these.
+bool ownedByTheGame(std::string_view key) {
+    return key.starts_with(adv::GameStat::savePrefix) || key == GameEnv::deviceIdKey ||
+           key == adv::GameStat::designatedSlotKey;
+}
+
+}  // namespace
+
 void XmlLoader::saveVarsToPlayerPrefsFromXmlLoader(const platform::xml::Document& document) {
     auto& prefs = platform::Runtime::current().prefs();
-    for (const auto& conf : document.elementsByTagName("conf")) prefs.setString(conf.attribute("name"), conf.attribute("value"));
+    for (const auto& conf : document.elementsByTagName("conf")) {
+        const std::string name = conf.attribute("name");
+        if (ownedByTheGame(name)) {
+            platform::log::error("XmlLoader: the configuration may not set the game's own \"" + name + "\"; skipped");
+            continue;
+        }
+        prefs.setString(name, conf.attribute("value"));
+    }
     prefs.save();
 }
 

@@ -6,7 +6,7 @@
 
 namespace com::velkor::adv {
 
-std::string GameStat::saveKey(int slot) { return "velkordata_" + std::to_string(slot); }
+std::string GameStat::saveKey(int slot) { return std::string(savePrefix) + std::to_string(slot); }
 
 GameStat* GameStat::live() {
     if (!instance) platform::log::error("GameStat: no state store is awake");
@@ -15,7 +15,7 @@ GameStat* GameStat::live() {
 
 void GameStat::awake() {
     instance = this;
-    setスロット(platform::prefs().getInt("指定スロット", 0));
+    setスロット(platform::prefs().getInt(designatedSlotKey, 0));
     load();
 }
 

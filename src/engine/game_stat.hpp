@@ -21,8 +21,11 @@ public:
     OrderedStringMap 状態リスト;
     int スロット番号{0};
 
-    // The preferences key of a slot's save: "velkordata_" and the slot.
+    // The preferences key of a slot's save: this prefix and the slot.
+    static constexpr std::string_view savePrefix = "velkordata_";
     static std::string saveKey(int slot);
+    // The preferences integer naming the slot the store wakes with.
+    static constexpr std::string_view designatedSlotKey = "指定スロット";
 
     // These act on `instance`; without one they log an error and do nothing
     // (queries answer their default).
