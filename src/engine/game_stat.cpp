@@ -1,5 +1,7 @@
 #include "engine/game_stat.hpp"
 
+#include <chrono>
+
 #include "engine/storage/save_codec.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
@@ -32,8 +34,37 @@ int GameStat::getスロット番号() {
     return s ? s->スロット番号 : 0;
 }
 
+namespace {
+
+// Keeps the text under prefKey when it does not decode, so that writing
+// over it loses nothing: what it held may still be read by hand. The
+// oldest copies go so that a few are kept. False when the copy was refused.
+bool keepUnreadable(const std::string& prefKey) {
+    auto& prefs = platform::prefs();
+    if (!prefs.hasKey(prefKey)) return true;
+    const std::string text = prefs.getString(prefKey);
+    if (decodeSave(text).ok()) return true;
+    const std::string prefix = prefKey + std::string(GameStat::unreadableCopyPrefix);
+    auto copies = prefs.keysStartingWith(prefix);
+    // Named by the time in seconds and microseconds, so the names sort as
+    // the copies were made; one that would not sort last follows the last.
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::string fraction = std::to_string(micros % 1000000);
+    std::string copy = prefix + std::to_string(micros / 1000000) + "." + std::string(6 - fraction.size(), '0') + fraction;
+    if (!copies.empty() && copy <= copies.back()) copy = copies.back() + "1";
+    if (prefs.setString(copy, text) == platform::PrefsWrite::refused) return false;
+    platform::log::error("GameStat: the unreadable save \"" + prefKey + "\" is kept as \"" + copy + "\" before it is written over");
+    while (copies.size() + 1 > GameStat::unreadableCopiesKept) {
+        prefs.deleteKey(copies.front());
+        copies.erase(copies.begin());
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string GameStat::Save(const std::string& prefKey, const OrderedStringMap& map) {
-    if (platform::prefs().setString(prefKey, encodeSave(map)) == platform::PrefsWrite::refused) {
+    if (!keepUnreadable(prefKey) || platform::prefs().setString(prefKey, encodeSave(map)) == platform::PrefsWrite::refused) {
         platform::log::error("セーブで例外発生");
         return "false";
     }

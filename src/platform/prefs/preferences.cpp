@@ -221,6 +221,13 @@ int Preferences::getInt(std::string_view key, int def) const {
     return def;
 }
 
+std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 std::optional<std::string> Preferences::text(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,6 +33,8 @@ public:
     // The stored value when it is of that kind, otherwise the default.
     std::string getString(std::string_view key, std::string_view def = "") const;
     int getInt(std::string_view key, int def = 0) const;
+    // Every key beginning with `prefix`, in order.
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const;
     // The value as text, of either kind; none when absent.
     std::optional<std::string> text(std::string_view key) const;
 
