@@ -1,7 +1,6 @@
 #include "platform/prefs/preferences.hpp"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,12 +10,14 @@
 #include <fstream>
 
 #include "platform/log.hpp"
+#include "support/hand_made_db.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 using test_support::loggedError;
+using test_support::makeDatabase;
 using platform::Preferences;
 using platform::PrefsWrite;
 using test_support::TempDir;
@@ -29,16 +30,6 @@ protected:
     TempDir dir;
     std::filesystem::path file = dir / "prefs.sqlite3";
 };
-
-// A database made by hand, as another program or an older build might leave it.
-void makeDatabase(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
 
 std::size_t setAside(const std::filesystem::path& dir) {
     std::size_t n = 0;

@@ -221,6 +221,11 @@ int Preferences::getInt(std::string_view key, int def) const {
     return def;
 }
 
+std::optional<std::string> Preferences::refusal(std::string_view key) const {
+    auto it = unsaved_.find(key);
+    return it == unsaved_.end() ? std::nullopt : std::optional(it->second);
+}
+
 std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) const {
     std::vector<std::string> keys;
     for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
@@ -259,7 +264,7 @@ PrefsWrite Preferences::write(std::string key) {
         return PrefsWrite::stored;
     }
     log::error("preferences: cannot write \"" + key + "\": " + why);
-    unsaved_.insert(std::move(key));
+    unsaved_.insert_or_assign(std::move(key), why);
     return PrefsWrite::refused;
 }
 
@@ -295,7 +300,7 @@ bool Preferences::persist(const std::string& key, std::string& why) {
 PrefsWrite Preferences::save() {
     auto pending = unsaved_;
     PrefsWrite result = PrefsWrite::stored;
-    for (const std::string& key : pending)
+    for (const auto& [key, why] : pending)
         if (write(key) == PrefsWrite::refused) result = PrefsWrite::refused;
     return result;
 }

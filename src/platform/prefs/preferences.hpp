@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,6 +43,8 @@ public:
     PrefsWrite deleteKey(std::string_view key);
     // Writes whatever an earlier write could not; `stored` when nothing is left.
     PrefsWrite save();
+    // Why the last write of the key was refused; none when it was stored.
+    std::optional<std::string> refusal(std::string_view key) const;
 
     const std::filesystem::path& file() const { return file_; }
     // False when no database could be opened: every write is refused.
@@ -66,7 +67,7 @@ private:
     std::filesystem::path file_;
     sqlite3* db_{nullptr};
     std::map<std::string, Value, std::less<>> values_;
-    std::set<std::string, std::less<>> unsaved_;  // keys whose last write was refused
+    std::map<std::string, std::string, std::less<>> unsaved_;  // keys whose last write was refused, and why
 };
 
 }  // namespace platform
