@@ -19,16 +19,17 @@ platform::Routine XmlLoader::LoadingXml(std::string url, OnComplete onComplete, 
         if (onError) onError();
         co_return;
     }
-    platform::log::info(url + response.body);
+    using platform::log::excerpt;
+    platform::log::info(url + excerpt(response.body));
     auto plain = adv::Crypt::Decrypt(response.body);
     if (!plain.ok()) {
         // A body that does not decipher fails like one that does not parse.
-        platform::log::info(url + response.body + std::string(adv::describeOutcome(plain.outcome)));
+        platform::log::info(url + excerpt(response.body) + std::string(adv::describeOutcome(plain.outcome)));
         if (onError) onError();
         co_await platform::nextFrame();
         co_return;
     }
-    platform::log::info(url + plain.text);
+    platform::log::info(url + excerpt(plain.text));
     std::string failure;
     std::string parseError = doc.parse(plain.text);
     if (!parseError.empty()) {
@@ -42,7 +43,7 @@ platform::Routine XmlLoader::LoadingXml(std::string url, OnComplete onComplete, 
         }
     }
     if (!failure.empty()) {
-        platform::log::info(url + plain.text + failure);
+        platform::log::info(url + excerpt(plain.text) + failure);
         if (onError) onError();
     }
     co_await platform::nextFrame();

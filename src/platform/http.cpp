@@ -30,7 +30,7 @@ HttpGet Http::get(const std::string& url) {
         state->finished = true;
     };
     if (!transport_) finish({false, 0, {}, "this run has no network"});
-    else transport_->start(url, timeout_, std::move(finish));
+    else transport_->start(url, timeout_, maxAnswerBytes_, std::move(finish));
     return HttpGet(state);
 }
 

@@ -118,6 +118,21 @@ TEST_F(Env, EveryFailureRunsTheErrorCallbackOnceAndLeavesTheEnvironmentUnconfigu
     }
 }
 
+// Log lines quote only the beginning of a body, whatever its size.
+TEST_F(Env, LogLinesQuoteTheBeginningOfALargeAnswer) {
+    const std::string padding(200 * 1024, ' ');
+    for (bool deciphers : {true, false}) {
+        platform::log::clear();
+        if (deciphers) serve("<c><conf name=\"場所\" value=\"一階\"/>" + padding + "</c>");
+        else bodies["http://game.test/trelm/c.php"] = padding + "!";
+        configure();
+        EXPECT_EQ(completed, deciphers ? 1 : 0);
+        for (const auto& line : platform::log::lines()) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 200);
+        EXPECT_TRUE(World::logged("aid=10060" + std::string(deciphers ? "<c><conf" : "    "))) << "the beginning is quoted";
+        completed = 0;
+    }
+}
+
 TEST_F(Env, ADocumentWithoutConfOrWakuStillCompletes) {
     serve("<nothing/>");
     configure();

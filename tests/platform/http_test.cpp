@@ -67,6 +67,29 @@ TEST_F(Http, AnswersFailuresAndSilenceArriveOnTheNextFrameOfTheVirtualClock) {
     EXPECT_TRUE(World::logged("HTTP GET " + server.url("/silent") + " failed: "));
 }
 
+// An answer past the limit fails like any other failure, its transfer
+// stopped there, so an endless answer holds no more than the limit.
+TEST_F(Http, AnAnswerLargerThanTheLimitFails) {
+    constexpr std::size_t limit = 64 * 1024;
+    w.rt().http().setMaxAnswerBytes(limit);
+    w.rt().http().setTimeout(10);
+    struct Case {
+        std::string path;
+        bool done;
+    };
+    const std::vector<Case> cases{{"/size/65536", true}, {"/size/65537", false}, {"/endless", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<Answer> answer;
+        w.rt().routines().start(nullptr, fetch(server.url(c.path), answer));
+        w.frames(1);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->response.done, c.done);
+        if (c.done) EXPECT_EQ(answer->response.body.size(), limit);
+        else EXPECT_EQ(answer->response.error, "the answer is larger than 65536 bytes");
+    }
+}
+
 TEST_F(Http, ARequestAskedDuringAFrameIsAnsweredOnTheFollowingOne) {
     std::optional<Answer> answer;
     w.frames(5);
