@@ -34,6 +34,15 @@ HttpGet Http::get(const std::string& url) {
     return HttpGet(state);
 }
 
+void Http::idleUntil(std::chrono::steady_clock::time_point due) {
+    if (!transport_) return;
+    while (transport_->inFlight() > 0) {
+        const auto left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return;
+        transport_->pump(left);
+    }
+}
+
 void Http::beforeFrame(FrameClock::Mode clock) {
     if (!transport_) return;
     if (clock == FrameClock::Mode::real_time) {

@@ -17,6 +17,7 @@
 // A routine awaiting a request resumes on a later frame than the one it
 // asked on, whatever the clock; only a run without a network fails it at
 // once.
+#include <chrono>
 #include <coroutine>
 #include <cstddef>
 #include <functional>
@@ -90,6 +91,10 @@ public:
 
     // The frame's network step, before the clock advances.
     void beforeFrame(FrameClock::Mode clock);
+    // Between frames on the real clock: transfers progress while the next
+    // frame is not due, so an answer is complete for the frame after it
+    // arrives instead of waiting for a pump at each frame's start.
+    void idleUntil(std::chrono::steady_clock::time_point due);
 
 private:
     std::unique_ptr<HttpTransport> transport_;

@@ -15,6 +15,9 @@
 //   7. the safe point: elements queued for destruction are destroyed;
 //   8. scene loads and unloads requested so far are completed, the new
 //      scenes' components woken (loads requested while waking included).
+// Between frames on the real clock, the time until the next frame is due
+// is spent waiting on the network (idleUntil), then the backend sleeps
+// what is left.
 // So a routine that asks for a load and waits one frame finds the new
 // scene's elements. Loads asked for between frames complete before the
 // next frame begins; start-up (the first scene, before frame 1) runs step 8.
@@ -56,6 +59,8 @@ public:
     static bool exists();
 
     void runFrame();
+    // Real clock only: lets transfers progress until the next frame is due.
+    void idleUntil(std::chrono::steady_clock::time_point due);
     // Completes pending scene loads (start-up: before the first frame).
     void completeLoads() { scenes_.completePending(); }
 

@@ -114,6 +114,24 @@ TEST(HttpRealClock, FramesDoNotWaitForTheNetwork) {
     EXPECT_EQ(rt.http().inFlight(), 1u);  // dropped unanswered with the runtime
 }
 
+// Between frames the transfer goes on until the next frame is due, so an
+// answer that came meanwhile is seen by the very next frame.
+TEST(HttpRealClock, AnAnswerThatArrivesBetweenFramesIsSeenOnTheNextOne) {
+    TestServer server;
+    platform::Runtime rt({TRELM_TEST_FIXTURES, "/tmp", {}, platform::FrameClock::Mode::real_time});
+    rt.http().setTransport(platform::curl::makeTransport());
+    rt.setFrameRate(5);  // a loopback answer comes well within the 0.2 s between frames
+    std::optional<Answer> answer;
+    rt.routines().start(nullptr, fetch(server.url("/status/200/soon"), answer));
+    for (int frame = 0; frame < 10 && !answer; ++frame) {
+        rt.runFrame();
+        rt.idleUntil(rt.clock().nextFrameDue());
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->response.body, "soon");
+    EXPECT_EQ(answer->frame, 2u) << "asked before frame 1, it is there for frame 2";
+}
+
 TEST(HttpWithoutNetwork, EveryRequestFailsAtOnce) {
     World w;
     std::optional<Answer> answer;

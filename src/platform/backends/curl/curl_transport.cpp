@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -85,7 +86,7 @@ public:
         int running = 0;
         curl_multi_perform(multi_, &running);
         if (running > 0 && maxWaitSeconds > 0) {
-            curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWaitSeconds * 1000), nullptr);
+            curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(maxWaitSeconds * 1000)), nullptr);
             curl_multi_perform(multi_, &running);
         }
         // Callbacks run after the bookkeeping, so one may start a new request.
