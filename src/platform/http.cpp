@@ -34,13 +34,16 @@ HttpGet Http::get(const std::string& url) {
     return HttpGet(state);
 }
 
-void Http::idleUntil(std::chrono::steady_clock::time_point due) {
-    if (!transport_) return;
+bool Http::idleUntil(std::chrono::steady_clock::time_point due) {
+    if (!transport_) return false;
     while (transport_->inFlight() > 0) {
         const auto left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
-        if (left <= 0) return;
+        if (left <= 0) return false;
+        const std::size_t before = transport_->inFlight();
         transport_->pump(left);
+        if (transport_->inFlight() < before) return true;
     }
+    return false;
 }
 
 void Http::beforeFrame(FrameClock::Mode clock) {

@@ -92,9 +92,9 @@ public:
     // The frame's network step, before the clock advances.
     void beforeFrame(FrameClock::Mode clock);
     // Between frames on the real clock: transfers progress while the next
-    // frame is not due, so an answer is complete for the frame after it
-    // arrives instead of waiting for a pump at each frame's start.
-    void idleUntil(std::chrono::steady_clock::time_point due);
+    // frame is not due. True as soon as one has ended, so that the next
+    // frame, which hands its answer on, need not wait.
+    bool idleUntil(std::chrono::steady_clock::time_point due);
 
 private:
     std::unique_ptr<HttpTransport> transport_;

@@ -53,8 +53,8 @@ void Runtime::runFrame() {
     scenes_.completePending();
 }
 
-void Runtime::idleUntil(std::chrono::steady_clock::time_point due) {
-    if (clock_.mode() == FrameClock::Mode::real_time) http_.idleUntil(due);
+bool Runtime::idleUntil(std::chrono::steady_clock::time_point due) {
+    return clock_.mode() == FrameClock::Mode::real_time && http_.idleUntil(due);
 }
 
 void Runtime::wake(Element& subtree) {

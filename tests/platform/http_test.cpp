@@ -115,7 +115,8 @@ TEST(HttpRealClock, FramesDoNotWaitForTheNetwork) {
 }
 
 // Between frames the transfer goes on until the next frame is due, so an
-// answer that came meanwhile is seen by the very next frame.
+// answer that came meanwhile is seen by the very next frame, which need
+// not wait for its time.
 TEST(HttpRealClock, AnAnswerThatArrivesBetweenFramesIsSeenOnTheNextOne) {
     TestServer server;
     platform::Runtime rt({TRELM_TEST_FIXTURES, "/tmp", {}, platform::FrameClock::Mode::real_time});
@@ -123,11 +124,14 @@ TEST(HttpRealClock, AnAnswerThatArrivesBetweenFramesIsSeenOnTheNextOne) {
     rt.setFrameRate(5);  // a loopback answer comes well within the 0.2 s between frames
     std::optional<Answer> answer;
     rt.routines().start(nullptr, fetch(server.url("/status/200/soon"), answer));
+    std::vector<bool> endedEarly;
     for (int frame = 0; frame < 10 && !answer; ++frame) {
         rt.runFrame();
-        rt.idleUntil(rt.clock().nextFrameDue());
+        endedEarly.push_back(rt.idleUntil(rt.clock().nextFrameDue()));
     }
     ASSERT_TRUE(answer);
+    // Frame 1's idle ended with the answer; frame 2's, with nothing in flight, keeps its time.
+    EXPECT_EQ(endedEarly, (std::vector<bool>{true, false}));
     EXPECT_EQ(answer->response.body, "soon");
     EXPECT_EQ(answer->frame, 2u) << "asked before frame 1, it is there for frame 2";
 }

@@ -15,8 +15,7 @@ bool FrameLoop::step() {
     runtime_.runFrame();
     if (backend_.showsFrames()) backend_.present(renderer_.draw());
     const auto due = runtime_.clock().nextFrameDue();
-    runtime_.idleUntil(due);
-    backend_.waitUntil(due);
+    if (!runtime_.idleUntil(due)) backend_.waitUntil(due);
     return true;
 }
 
