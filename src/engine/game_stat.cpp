@@ -1,6 +1,7 @@
 #include "engine/game_stat.hpp"
 
 #include <chrono>
+#include <map>
 
 #include "engine/storage/save_codec.hpp"
 #include "platform/log.hpp"
@@ -36,6 +37,13 @@ int GameStat::getスロット番号() {
 
 namespace {
 
+// The text last written or read under each key. It decodes, so a write over
+// it needs no check: decoding a save costs several times what writing one does.
+std::map<std::string, std::string, std::less<>>& knownReadable() {
+    static std::map<std::string, std::string, std::less<>> texts;
+    return texts;
+}
+
 // Keeps the text under prefKey when it does not decode, so that writing
 // over it loses nothing: what it held may still be read by hand. The
 // oldest copies go so that a few are kept. False when the copy was refused.
@@ -43,6 +51,7 @@ bool keepUnreadable(const std::string& prefKey) {
     auto& prefs = platform::prefs();
     if (!prefs.hasKey(prefKey)) return true;
     const std::string text = prefs.getString(prefKey);
+    if (auto known = knownReadable().find(prefKey); known != knownReadable().end() && known->second == text) return true;
     if (decodeSave(text).ok()) return true;
     const std::string prefix = prefKey + std::string(GameStat::unreadableCopyPrefix);
     auto copies = prefs.keysStartingWith(prefix);
@@ -64,21 +73,25 @@ bool keepUnreadable(const std::string& prefKey) {
 }  // namespace
 
 std::string GameStat::Save(const std::string& prefKey, const OrderedStringMap& map) {
-    if (!keepUnreadable(prefKey) || platform::prefs().setString(prefKey, encodeSave(map)) == platform::PrefsWrite::refused) {
+    std::string text = encodeSave(map);
+    if (!keepUnreadable(prefKey) || platform::prefs().setString(prefKey, text) == platform::PrefsWrite::refused) {
         platform::log::error("セーブで例外発生");
         return "false";
     }
+    knownReadable().insert_or_assign(prefKey, std::move(text));
     return "true";
 }
 
 std::optional<OrderedStringMap> GameStat::Load(const std::string& prefKey) {
     auto& prefs = platform::prefs();
     if (!prefs.hasKey(prefKey)) return std::nullopt;
-    auto decoded = decodeSave(prefs.getString(prefKey));
+    std::string text = prefs.getString(prefKey);
+    auto decoded = decodeSave(text);
     if (!decoded.ok()) {
         platform::log::error("GameStat: the save \"" + prefKey + "\" cannot be read: " + decoded.error);
         return std::nullopt;
     }
+    knownReadable().insert_or_assign(prefKey, std::move(text));
     return std::move(decoded.map);
 }
 
