@@ -4,7 +4,6 @@
 #include <random>
 
 #include "platform/log.hpp"
-
 #include "platform/text_util.hpp"
 #include "platform/xml/xml.hpp"
 

@@ -15,13 +15,13 @@
 //   7. the safe point: elements queued for destruction are destroyed;
 //   8. scene loads and unloads requested so far are completed, the new
 //      scenes' components woken (loads requested while waking included).
+// So a routine that asks for a load and waits one frame finds the new
+// scene's elements. Loads asked for between frames complete before the
+// next frame begins; start-up (the first scene, before frame 1) runs step 8.
 // Between frames on the real clock, the time until the next frame is due
 // is spent waiting on the network (idleUntil), then the backend sleeps
 // what is left; when an HTTP answer comes in meanwhile, the next frame
 // begins at once, so the answer is handled without waiting for the rate.
-// So a routine that asks for a load and waits one frame finds the new
-// scene's elements. Loads asked for between frames complete before the
-// next frame begins; start-up (the first scene, before frame 1) runs step 8.
 #include <filesystem>
 #include <functional>
 #include <memory>
