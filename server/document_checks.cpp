@@ -47,6 +47,12 @@ std::optional<std::string> parse(std::string_view xml, pugi::xml_document& doc) 
 // Rates and margins are read with the game's own integer reader.
 bool isInteger(std::string_view text) { return platform::parseInt(text).has_value(); }
 
+// The game skips a slot whose rate lies outside 0 to 100.
+bool isRate(std::string_view text) {
+    auto rate = platform::parseInt(text);
+    return rate && *rate >= 0 && *rate <= 100;
+}
+
 // Elements of that tag anywhere below root, in document order, as the game
 // finds them.
 template <typename Visit>
@@ -73,8 +79,8 @@ std::optional<std::string> configurationProblem(std::string_view xml) {
         std::string_view margin = waku.attribute("margin").value();
         if (!margin.empty() && !isInteger(margin)) problem = "the slot \"" + name + "\" has a margin that is not a number";
         eachElement(waku, "asp", [&](const pugi::xml_node& asp) {
-            if (!problem && !isInteger(asp.attribute("rate").value()))
-                problem = "a network of the slot \"" + name + "\" has a rate that is not a number";
+            if (!problem && !isRate(asp.attribute("rate").value()))
+                problem = "a network of the slot \"" + name + "\" has a rate that is not a number from 0 to 100";
         });
     });
     return problem;

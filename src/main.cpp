@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     // server; they stay silent and open nothing.
     runtime.http().setTransport(platform::curl::makeTransport());
     runtime.http().setTimeout(com::velkor::Settings::current().httpTimeoutSeconds);
+    runtime.http().setMaxAnswerBytes(static_cast<std::size_t>(com::velkor::Settings::current().httpMaxAnswerBytes));
     if (!headless) {
         runtime.audio().setOutput(platform::sdl::makeAudioOutput());
         runtime.handoff().setOpener(platform::sdl::openUrl);

@@ -33,6 +33,15 @@ void SetFlag_SerializeAndBase64(benchmark::State& state) {
 }
 BENCHMARK(SetFlag_SerializeAndBase64)->Unit(benchmark::kMicrosecond);
 
+// What a write over a stored save the store did not write or read itself
+// adds: decoding it (one that does not decode is kept aside first). A save
+// it wrote or read is known to decode and is not decoded again.
+void SetFlag_CheckStoredSave(benchmark::State& state) {
+    const std::string stored = encodeSave(hundredEntries());
+    for (auto _ : state) benchmark::DoNotOptimize(decodeSave(stored).ok());
+}
+BENCHMARK(SetFlag_CheckStoredSave)->Unit(benchmark::kMicrosecond);
+
 void SetFlag_DurableWrite(benchmark::State& state) {
     test_support::TempDir dir;
     platform::log::setEcho(false);

@@ -1,7 +1,9 @@
 #include "ad/ad_waku_vars.hpp"
 
+#include <cstdint>
 #include <random>
 
+#include "platform/log.hpp"
 #include "platform/text_util.hpp"
 #include "platform/xml/xml.hpp"
 
@@ -14,9 +16,9 @@ const 広告ASP* 枠情報::ASP抽選() const {
 }
 
 const 広告ASP* 枠情報::ASP抽選(int r) const {
-    int lower = 0;
+    std::int64_t lower = 0;  // rates are 0 to 100 each, but a slot may list many
     for (const auto& entry : asp) {
-        const int upper = lower + entry.表示レート;
+        const std::int64_t upper = lower + entry.表示レート;
         if (lower <= r && r < upper) return &entry;
         lower = upper;
     }
@@ -26,6 +28,7 @@ const 広告ASP* 枠情報::ASP抽選(int r) const {
 std::optional<AdWakuVars> AdWakuVars::read(const platform::xml::Document& doc, std::string& error) {
     AdWakuVars vars;
     for (const auto& waku : doc.elementsByTagName("waku")) {
+        bool usable = true;
         枠情報 slot;
         slot.枠名 = waku.attribute("name");
         slot.アンカー = waku.attribute("anchor");
@@ -47,6 +50,11 @@ std::optional<AdWakuVars> AdWakuVars::read(const platform::xml::Document& doc, s
                 error = "waku " + slot.枠名 + ": asp " + entry.ASP名 + " has no whole-number rate";
                 return std::nullopt;
             }
+            if (*rate < 0 || *rate > 100) {
+                platform::log::error("waku " + slot.枠名 + ": asp " + entry.ASP名 + " has a rate outside 0 to 100: " +
+                                     std::to_string(*rate) + "; the slot is skipped");
+                usable = false;
+            }
             entry.表示レート = *rate;
             for (const auto& p : a.descendants("param")) entry.パラメータリスト.push_back({p.attribute("name"), p.attribute("value")});
             slot.asp.push_back(std::move(entry));
@@ -56,7 +64,7 @@ std::optional<AdWakuVars> AdWakuVars::read(const platform::xml::Document& doc, s
             return std::nullopt;
         }
         const std::string name = slot.枠名;
-        vars.枠リスト.emplace(name, std::move(slot));
+        if (usable) vars.枠リスト.emplace(name, std::move(slot));
     }
     return vars;
 }

@@ -93,7 +93,7 @@ void GameEnv::bgm停止(const std::string& name) {
 
 std::string GameEnv::get固有ID() {
     auto& prefs = rt().prefs();
-    std::string id = prefs.getString("uuid", "");
+    std::string id = prefs.getString(deviceIdKey, "");
     if (!id.empty()) return id;
     // A random (version 4) UUID in lower-case hexadecimal without its dashes.
     std::random_device device;
@@ -104,7 +104,7 @@ std::string GameEnv::get固有ID() {
     static constexpr char hex[] = "0123456789abcdef";
     for (std::uint64_t part : {hi, lo})
         for (int shift = 60; shift >= 0; shift -= 4) id += hex[(part >> shift) & 0xF];
-    prefs.setString("uuid", id);
+    prefs.setString(deviceIdKey, id);
     prefs.save();
     return id;
 }

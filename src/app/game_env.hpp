@@ -34,6 +34,8 @@ public:
     static void bgm停止(const std::string& name);
 
     static std::string get固有ID();
+    // The preference holding it.
+    static constexpr const char* deviceIdKey = "uuid";
     static void setフレームレート(int fps);
 
     static void シーン移動(const std::string& name);

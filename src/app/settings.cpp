@@ -1,6 +1,7 @@
 #include "app/settings.hpp"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/crypto/crypt.hpp"
@@ -40,6 +41,15 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
         httpTimeoutSeconds = *v;
         return true;
     }
+    if (name == "http_max_answer_bytes") {
+        auto v = platform::parseInt(value);
+        if (!v || *v <= 0) {
+            platform::log::error(std::string(where) + ": http_max_answer_bytes takes a whole number of bytes above 0");
+            return false;
+        }
+        httpMaxAnswerBytes = *v;
+        return true;
+    }
     if (name == "ads_outcome") {
         auto o = platform::ads::outcomeNamed(value);
         if (!o) {
@@ -58,6 +68,7 @@ Settings Settings::parse(std::string_view text, std::string_view source) {
     std::istringstream in{std::string(text)};
     std::string line;
     int number = 0;
+    std::map<std::string, int, std::less<>> firstLine;  // of every name set so far
     while (std::getline(in, line)) {
         ++number;
         const std::string where = std::string(source) + ":" + std::to_string(number);
@@ -68,7 +79,13 @@ Settings Settings::parse(std::string_view text, std::string_view source) {
             platform::log::error(where + ": a setting is written as name = value");
             continue;
         }
-        s.set(platform::trim(l.substr(0, eq)), platform::trim(l.substr(eq + 1)), where);
+        const std::string_view name = platform::trim(l.substr(0, eq));
+        if (auto seen = firstLine.find(name); seen != firstLine.end())
+            platform::log::error(where + ": \"" + std::string(name) + "\" is set again (first on line " +
+                                 std::to_string(seen->second) + "); this later value holds");
+        else
+            firstLine.emplace(name, number);
+        s.set(name, platform::trim(l.substr(eq + 1)), where);
     }
     return s;
 }

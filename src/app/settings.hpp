@@ -24,6 +24,7 @@ struct Settings {
     std::string messagingUrl;       // messaging_url: the messaging account page
     std::string reviewUrl;          // review_url: the review page when the server sets none
     int httpTimeoutSeconds{30};     // http_timeout_seconds
+    int httpMaxAnswerBytes{1 << 20};  // http_max_answer_bytes: a larger answer fails
     // ads_outcome: what the stand-in ad networks do with every advert
     // (load-fails, completes, closed-early, never-answers)
     platform::ads::Outcome adsOutcome{platform::ads::Outcome::completes};

@@ -38,32 +38,45 @@ std::string expect(const std::string& what, const std::string& key, const std::s
     return what + " \"" + key + "\" is " + shown(got) + ", not " + (want == absent ? "absent" : "\"" + want + "\"");
 }
 
-std::string setKey(Driver&, const Args& a) {
+// Whether this write reached the disk: the save's own last write was
+// stored and the stored save holds the entry (it is not written at all
+// when an unreadable save before it could not be kept).
+std::string saveWritten(Driver& d, const std::string& save, const Args& a) {
+    if (auto why = d.runtime().prefs().refusal(save)) return "the state store's save could not be written: " + *why;
+    auto stored = GameStat::Load(save);
+    const std::string* v = stored ? stored->find(a[0]) : nullptr;
+    if (!v || *v != a[1]) return "the state store's save could not be written (see the error lines)";
+    return {};
+}
+
+std::string setKey(Driver& d, const Args& a) {
     if (GameStat::instance) {
         GameStat::set値(a[0], a[1]);
-        return {};
+        return saveWritten(d, GameStat::saveKey(GameStat::getスロット番号()), a);
     }
     const std::string save = GameStat::saveKey(0);
     auto map = GameStat::Load(save).value_or(OrderedStringMap{});
     map.set(a[0], a[1]);
-    if (GameStat::Save(save, map) != "true") return "the state store's save could not be written";
+    GameStat::Save(save, map);
+    return saveWritten(d, save, a);
+}
+
+// A preference write fails only when its own write was refused; the save
+// after it retries earlier refused writes, which report themselves.
+std::string prefWritten(Driver& d, const std::string& key, platform::PrefsWrite result) {
+    auto& prefs = d.runtime().prefs();
+    if (result == platform::PrefsWrite::refused)
+        return "the preference \"" + key + "\" could not be written: " + prefs.refusal(key).value_or("refused");
+    prefs.save();
     return {};
 }
 
-std::string setPref(Driver& d, const Args& a) {
-    auto& prefs = d.runtime().prefs();
-    if (prefs.setString(a[0], a[1]) == platform::PrefsWrite::refused || prefs.save() == platform::PrefsWrite::refused)
-        return "the preference \"" + a[0] + "\" could not be written";
-    return {};
-}
+std::string setPref(Driver& d, const Args& a) { return prefWritten(d, a[0], d.runtime().prefs().setString(a[0], a[1])); }
 
 std::string setPrefInt(Driver& d, const Args& a) {
     auto n = platform::parseInt(a[1]);
     if (!n) return "set pref-int takes a whole number, got \"" + a[1] + "\"";
-    auto& prefs = d.runtime().prefs();
-    if (prefs.setInt(a[0], *n) == platform::PrefsWrite::refused || prefs.save() == platform::PrefsWrite::refused)
-        return "the preference \"" + a[0] + "\" could not be written";
-    return {};
+    return prefWritten(d, a[0], d.runtime().prefs().setInt(a[0], *n));
 }
 
 std::string print(Driver& d, const std::string& key, const std::optional<std::string>& v) {

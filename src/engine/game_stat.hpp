@@ -21,8 +21,15 @@ public:
     OrderedStringMap 状態リスト;
     int スロット番号{0};
 
-    // The preferences key of a slot's save: "velkordata_" and the slot.
+    // The preferences key of a slot's save: this prefix and the slot.
+    static constexpr std::string_view savePrefix = "velkordata_";
     static std::string saveKey(int slot);
+    // The preferences integer naming the slot the store wakes with.
+    static constexpr std::string_view designatedSlotKey = "指定スロット";
+    // A save that does not decode is copied to its key, this and the time,
+    // before anything is written over it; at most this many copies are kept.
+    static constexpr std::string_view unreadableCopyPrefix = ".unreadable-";
+    static constexpr std::size_t unreadableCopiesKept = 3;
 
     // These act on `instance`; without one they log an error and do nothing
     // (queries answer their default).
@@ -43,6 +50,8 @@ public:
 
     // Stores a map under any preferences key: "true", or "false" with the
     // line "セーブで例外発生" when the preferences store refuses the write.
+    // A stored text that does not decode is first kept under a key of its
+    // own (see unreadableCopyPrefix); the map is not written when that fails.
     static std::string Save(const std::string& prefKey, const OrderedStringMap& map);
     // The map stored under the key; none when it is absent or does not
     // decode (with an error line saying why; the stored text is left as it is).

@@ -30,8 +30,20 @@ HttpGet Http::get(const std::string& url) {
         state->finished = true;
     };
     if (!transport_) finish({false, 0, {}, "this run has no network"});
-    else transport_->start(url, timeout_, std::move(finish));
+    else transport_->start(url, timeout_, maxAnswerBytes_, std::move(finish));
     return HttpGet(state);
+}
+
+bool Http::idleUntil(std::chrono::steady_clock::time_point due) {
+    if (!transport_) return false;
+    while (transport_->inFlight() > 0) {
+        const auto left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        const std::size_t before = transport_->inFlight();
+        transport_->pump(left);
+        if (transport_->inFlight() < before) return true;
+    }
+    return false;
 }
 
 void Http::beforeFrame(FrameClock::Mode clock) {

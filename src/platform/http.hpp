@@ -8,7 +8,8 @@
 //
 // A request is done when a server answered (whatever its status) and
 // failed when none did: no connection, a broken answer, or no answer within
-// the time-out. Failures are values, never exceptions.
+// the time-out, or an answer larger than the limit, whose transfer is
+// stopped there. Failures are values, never exceptions.
 //
 // Transfers progress between frames (see runtime.hpp). With the virtual
 // clock a frame first waits for every request in flight to finish or time
@@ -16,6 +17,7 @@
 // A routine awaiting a request resumes on a later frame than the one it
 // asked on, whatever the clock; only a run without a network fails it at
 // once.
+#include <chrono>
 #include <coroutine>
 #include <cstddef>
 #include <functional>
@@ -38,8 +40,9 @@ class HttpTransport {
 public:
     using Finished = std::function<void(HttpResponse)>;
     virtual ~HttpTransport() = default;
-    // Starts a GET; `finished` is called once, from a later pump().
-    virtual void start(const std::string& url, double timeoutSeconds, Finished finished) = 0;
+    // Starts a GET; `finished` is called once, from a later pump(). An answer
+    // whose body grows past `maxBodyBytes` fails, its transfer stopped.
+    virtual void start(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes, Finished finished) = 0;
     // Lets transfers progress, waiting up to `maxWaitSeconds` for activity
     // (0: not at all), and reports the ones that ended.
     virtual void pump(double maxWaitSeconds) = 0;
@@ -69,6 +72,8 @@ private:
 class Http {
 public:
     static constexpr double defaultTimeoutSeconds = 30;
+    // Well above the server's documents (a few KiB), far below what would hurt.
+    static constexpr std::size_t defaultMaxAnswerBytes = 1 << 20;
 
     Http();
     ~Http();
@@ -78,16 +83,23 @@ public:
     // The time-out of requests started from now on.
     void setTimeout(double seconds);
     double timeout() const { return timeout_; }
+    // The largest answer body taken by requests started from now on.
+    void setMaxAnswerBytes(std::size_t bytes) { maxAnswerBytes_ = bytes; }
 
     HttpGet get(const std::string& url);
     std::size_t inFlight() const { return transport_ ? transport_->inFlight() : 0; }
 
     // The frame's network step, before the clock advances.
     void beforeFrame(FrameClock::Mode clock);
+    // Between frames on the real clock: transfers progress while the next
+    // frame is not due. True as soon as one has ended, so that the next
+    // frame, which hands its answer on, need not wait.
+    bool idleUntil(std::chrono::steady_clock::time_point due);
 
 private:
     std::unique_ptr<HttpTransport> transport_;
     double timeout_{defaultTimeoutSeconds};
+    std::size_t maxAnswerBytes_{defaultMaxAnswerBytes};
 };
 
 }  // namespace platform

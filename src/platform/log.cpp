@@ -23,6 +23,13 @@ void write(Level level, std::string_view text) {
 
 }  // namespace
 
+std::string excerpt(std::string_view text) {
+    if (text.size() <= excerptBytes) return std::string(text);
+    std::size_t cut = excerptBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
 void info(std::string_view text) { write(Level::info, text); }
 void error(std::string_view text) { write(Level::error, text); }
 const std::vector<Line>& lines() { return capture().lines; }

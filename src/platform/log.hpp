@@ -21,6 +21,12 @@ void error(std::string_view text);
 // Every line written since the start of the process (or the last clear).
 const std::vector<Line>& lines();
 void clear();
+// A text as a log line quotes it: whole up to `excerptBytes`, otherwise its
+// beginning (cut between characters) and its full size. Bodies from a
+// server can be of any size; a line stays short.
+constexpr std::size_t excerptBytes = 300;
+std::string excerpt(std::string_view text);
+
 // Lines are echoed to stderr unless silenced (tests keep their output short).
 void setEcho(bool echo);
 

@@ -53,6 +53,10 @@ void Runtime::runFrame() {
     scenes_.completePending();
 }
 
+bool Runtime::idleUntil(std::chrono::steady_clock::time_point due) {
+    return clock_.mode() == FrameClock::Mode::real_time && http_.idleUntil(due);
+}
+
 void Runtime::wake(Element& subtree) {
     subtree.forEach(
         [&](Element& e) {

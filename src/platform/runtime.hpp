@@ -18,6 +18,10 @@
 // So a routine that asks for a load and waits one frame finds the new
 // scene's elements. Loads asked for between frames complete before the
 // next frame begins; start-up (the first scene, before frame 1) runs step 8.
+// Between frames on the real clock, the time until the next frame is due
+// is spent waiting on the network (idleUntil), then the backend sleeps
+// what is left; when an HTTP answer comes in meanwhile, the next frame
+// begins at once, so the answer is handled without waiting for the rate.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,6 +60,9 @@ public:
     static bool exists();
 
     void runFrame();
+    // Real clock only: lets transfers progress until the next frame is due;
+    // true when one ended first (the next frame may begin at once).
+    bool idleUntil(std::chrono::steady_clock::time_point due);
     // Completes pending scene loads (start-up: before the first frame).
     void completeLoads() { scenes_.completePending(); }
     // Components woken on active elements that have not started yet (they

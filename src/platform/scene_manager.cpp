@@ -64,7 +64,7 @@ int SceneManager::buildIndexOf(const std::string& path) const {
 bool SceneManager::load(std::string_view name, LoadMode mode) {
     auto path = resolve(name);
     if (!path) {
-        log::error("Scene '" + std::string(name) + "' couldn't be loaded because it does not exist in the scene files");
+        reportFailure("Scene '" + std::string(name) + "' couldn't be loaded because it does not exist in the scene files");
         return false;
     }
     return request(*path, mode);
@@ -73,8 +73,8 @@ bool SceneManager::load(std::string_view name, LoadMode mode) {
 bool SceneManager::load(int buildIndex, LoadMode mode) {
     auto path = pathOfBuildIndex(buildIndex);
     if (!path) {
-        log::error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: the build order has " +
-                   std::to_string(buildOrder_.size()) + " scenes");
+        reportFailure("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: the build order has " +
+                      std::to_string(buildOrder_.size()) + " scenes");
         return false;
     }
     return request(*path, mode);
@@ -83,11 +83,15 @@ bool SceneManager::load(int buildIndex, LoadMode mode) {
 bool SceneManager::request(const std::string& path, LoadMode mode) {
     auto result = readSceneFile(files_.at(path), path, buildIndexOf(path), kinds_);
     if (!result.scene) {
-        log::error("Scene '" + path + "' couldn't be loaded: " + result.error);
+        reportFailure("Scene '" + path + "' couldn't be loaded: " + result.error);
         return false;
     }
     pending_.push_back({std::move(result.scene), {}, mode});
     return true;
+}
+
+void SceneManager::reportFailure(std::string line) {
+    if (reportedFailures_.insert(line).second) log::error(line);
 }
 
 void SceneManager::load(std::unique_ptr<Scene> scene, LoadMode mode) { pending_.push_back({std::move(scene), {}, mode}); }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ private:
     std::unique_ptr<Scene> survivors_;
     Scene* active_{nullptr};
     std::vector<Request> pending_;
+    // Load failures already logged: a caller that retries every frame (the
+    // boot screen waiting to move on) gets its answer, the log one line.
+    std::set<std::string, std::less<>> reportedFailures_;
+    void reportFailure(std::string line);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "shell/gamebase.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "ad/ad.hpp"
 #include "app/game_env.hpp"
@@ -113,7 +114,8 @@ void gamebase::閉じるボタンを余白だけ動かす() {
         margin = 0;
     }
     const float y = close->recttransform().anchoredPosition.y;
-    close->setY(static_cast<float>(*margin + static_cast<int>(y)));
+    // In 64 bits: the server may send any integer.
+    close->setY(static_cast<float>(static_cast<std::int64_t>(*margin) + static_cast<std::int64_t>(y)));
 }
 
 // ---- close-ups and the footer ------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "shell/gamefront.hpp"
 
+#include <cstdint>
+
 #include "ad/ad.hpp"
 #include "app/constans.hpp"
 #include "app/game_env.hpp"
@@ -180,7 +182,7 @@ void gamefront::onTapNext(SceneObject&) {
         platform::log::error("ステージが整数ではありません。次のステージへ進めません value=" + text);
         return;
     }
-    GameEnv::シーン移動("st" + std::to_string(*stage + 1));
+    GameEnv::シーン移動("st" + std::to_string(static_cast<std::int64_t>(*stage) + 1));  // a save may hold any integer
 }
 
 void gamefront::onTapレビューボタン(SceneObject&) {

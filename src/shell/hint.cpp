@@ -68,7 +68,7 @@ platform::Routine hint::読込() {
     auto loaded = [this](const platform::xml::Document& document) {
         if (std::string why = ヒント作成(document); !why.empty()) platform::log::error(why);
     };
-    auto failed = [] { platform::log::info("ヒントの取得でエラーが発生しました"); };
+    auto failed = [] { platform::log::error("ヒントの取得でエラーが発生しました"); };
     loader.startRoutine(loader.LoadingXml(url, loaded, failed));
     co_await platform::nextFrame();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/xml/xml.hpp"
 #include "support/ad_world.hpp"
+#include "support/log_capture.hpp"
 
 namespace {
 
@@ -63,6 +64,21 @@ TEST(AdWakuVars, ADuplicateSlotOrANetworkWithoutAWholeNumberRateFailsTheDocument
         std::string error;
         EXPECT_FALSE(AdWakuVars::read(doc, error)) << xml;
         EXPECT_FALSE(error.empty()) << xml;
+    }
+}
+
+// A rate outside 0 to 100 makes its slot unusable (its sums would
+// overflow): the slot is left out with an error line, the others stay.
+TEST(AdWakuVars, ASlotWithARateOutsideZeroToAHundredIsSkipped) {
+    platform::log::setEcho(false);
+    for (const char* rates : {R"(<asp name="n" rate="-2147483648"/><asp name="m" rate="-1"/>)", R"(<asp name="n" rate="101"/>)",
+                              R"(<asp name="n" rate="2147483647"/><asp name="m" rate="1"/>)"}) {
+        platform::log::clear();
+        auto vars = slotsFrom(std::string(R"(<c><waku name="bad" type="movie">)") + rates +
+                              R"(</waku><waku name="good" type="movie"><asp name="n" rate="100"/><asp name="m" rate="0"/></waku></c>)");
+        EXPECT_EQ(vars.枠リスト.count("bad"), 0u) << rates;
+        EXPECT_EQ(vars.枠リスト.count("good"), 1u) << rates;
+        EXPECT_TRUE(test_support::loggedError("waku bad: asp n has a rate outside 0 to 100")) << rates;
     }
 }
 

@@ -73,6 +73,25 @@ TEST_F(Env, TheConfigurationsValuesGoToThePreferencesAndItsSlotsToTheRegistry) {
     EXPECT_EQ(platform::prefs().getString("場所"), "三階");
 }
 
+// The saves, the device id and the slot choice are the game's: the
+// configuration sets everything else and is still a success.
+TEST_F(Env, TheConfigurationCannotOverwriteTheGamesOwnState) {
+    auto& prefs = platform::prefs();
+    prefs.setString("velkordata_0", "the save");
+    prefs.setString("uuid", "0123456789abcdef0123456789abcdef");
+    serve(R"(<c><conf name="velkordata_0" value=""/><conf name="velkordata_1" value="x"/><conf name="velkordata_" value="x"/>
+             <conf name="uuid" value="ffff"/><conf name="指定スロット" value="3"/><conf name="場所" value="一階"/></c>)");
+    configure();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(prefs.getString("velkordata_0"), "the save");
+    EXPECT_EQ(prefs.getString("uuid"), "0123456789abcdef0123456789abcdef");
+    for (const char* key : {"velkordata_1", "velkordata_", "指定スロット"}) {
+        EXPECT_FALSE(prefs.hasKey(key)) << key;
+        EXPECT_TRUE(World::logged(std::string("may not set the game's own \"") + key + "\"")) << key;
+    }
+    EXPECT_EQ(prefs.getString("場所"), "一階");
+}
+
 TEST_F(Env, EveryFailureRunsTheErrorCallbackOnceAndLeavesTheEnvironmentUnconfigured) {
     struct Case {
         const char* what;
@@ -96,6 +115,21 @@ TEST_F(Env, EveryFailureRunsTheErrorCallbackOnceAndLeavesTheEnvironmentUnconfigu
         EXPECT_EQ(completed, 0) << c.what;
         EXPECT_FALSE(GameEnv::is設定完了()) << c.what;
         EXPECT_TRUE(World::logged(c.line)) << c.what;
+    }
+}
+
+// Log lines quote only the beginning of a body, whatever its size.
+TEST_F(Env, LogLinesQuoteTheBeginningOfALargeAnswer) {
+    const std::string padding(200 * 1024, ' ');
+    for (bool deciphers : {true, false}) {
+        platform::log::clear();
+        if (deciphers) serve("<c><conf name=\"場所\" value=\"一階\"/>" + padding + "</c>");
+        else bodies["http://game.test/trelm/c.php"] = padding + "!";
+        configure();
+        EXPECT_EQ(completed, deciphers ? 1 : 0);
+        for (const auto& line : platform::log::lines()) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 200);
+        EXPECT_TRUE(World::logged("aid=10060" + std::string(deciphers ? "<c><conf" : "    "))) << "the beginning is quoted";
+        completed = 0;
     }
 }
 

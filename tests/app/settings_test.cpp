@@ -42,9 +42,14 @@ TEST_F(SettingsTest, ReadsNameValueLinesAndReportsBadOnesWithoutTheirValues) {
         "nonsense line\n"
         "colour = blue\n"
         "http_timeout_seconds = soon\n"
-        "\n",
+        "\n"
+        "server_url = http://again.test/trelm/\n"
+        "http_max_answer_bytes = 0\n",
         "test.ini");
-    EXPECT_EQ(s.serverUrl, "http://example.test/trelm/");
+    EXPECT_EQ(s.serverUrl, "http://again.test/trelm/");
+    EXPECT_TRUE(loggedError("test.ini:9: \"server_url\" is set again (first on line 2); this later value holds"));
+    EXPECT_EQ(s.httpMaxAnswerBytes, 1 << 20);
+    EXPECT_TRUE(loggedError("test.ini:10: http_max_answer_bytes takes a whole number of bytes above 0"));
     EXPECT_EQ(s.webRoot, "http://example.test/");
     EXPECT_EQ(s.cipherKey, "key with = and # inside");
     EXPECT_EQ(s.httpTimeoutSeconds, 30);

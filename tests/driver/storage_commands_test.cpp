@@ -7,6 +7,7 @@
 #include "engine/game_stat.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
+#include "support/hand_made_db.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(StorageCommandsTest, SetsExpectsAndPrintsStateKeys) {
         start(true);
         EXPECT_EQ(run("expect key ステージ 2"), "");
         EXPECT_EQ(GameStat::ToString(), "ステージ[2]\nnote[two words]\n");
+    }
+}
+
+// A write command fails, with the store's reason, exactly when its own
+// write was refused; an earlier refused write is not the next one's failure.
+TEST_F(StorageCommandsTest, AWriteCommandFailsExactlyWhenItsOwnWriteIsRefused) {
+    for (bool withStore : {true, false}) {
+        SCOPED_TRACE(withStore ? "with a store awake" : "on the save itself");
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(e.path());
+        test_support::makeDatabaseRefusing(dir / "prefs.sqlite3", "'velkordata_0', 'locked'", "the disk refuses it");
+        start(withStore);
+        EXPECT_EQ(run("set key a 1"), "the state store's save could not be written: the disk refuses it");
+        EXPECT_EQ(run("set pref locked x"), "the preference \"locked\" could not be written: the disk refuses it");
+        EXPECT_EQ(run("set pref-int locked 3"), "the preference \"locked\" could not be written: the disk refuses it");
+        EXPECT_EQ(run("set pref other y"), "") << "the refused writes before it are not its own";
+        EXPECT_EQ(run("set pref-int n 3"), "");
     }
 }
 

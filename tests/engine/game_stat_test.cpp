@@ -120,7 +120,32 @@ TEST_F(GameStatTest, TreatsAnUnreadableSaveAsMissingAndKeepsItUntilTheNextWrite)
         EXPECT_EQ(g.prefs().getString("velkordata_0"), bad);
         GameStat::set値("a", "1");
         EXPECT_EQ(saved(g), (OrderedStringMap{{"a", "1"}}));
+        for (auto& key : g.prefs().keysStartingWith("velkordata_0.")) g.prefs().deleteKey(key);
     }
+}
+
+// The first write over a save that does not decode keeps its text under a
+// key of its own; later writes, and later unreadable saves, keep a few at most.
+TEST_F(GameStatTest, KeepsACopyOfAnUnreadableSaveBeforeWritingOverIt) {
+    const std::string prefix = "velkordata_0.unreadable-";
+    for (int restart = 0; restart < 5; ++restart) {
+        const std::string bad = "not a save " + std::to_string(restart);
+        {
+            Game g(dir.path());
+            g.prefs().setString("velkordata_0", bad);
+        }
+        platform::log::clear();
+        Game g(dir.path());
+        GameStat::set状態("a", true);
+        GameStat::set状態("b", true);
+        EXPECT_TRUE(test_support::loggedError("kept as \"" + prefix));
+        auto copies = g.prefs().keysStartingWith(prefix);
+        ASSERT_EQ(copies.size(), std::min<std::size_t>(restart + 1, GameStat::unreadableCopiesKept));
+        EXPECT_EQ(g.prefs().getString(copies.back()), bad) << "the newest copy is this start's save";
+        EXPECT_EQ(saved(g), (OrderedStringMap{{"a", "true"}, {"b", "true"}}));
+    }
+    Game g(dir.path());
+    EXPECT_EQ(g.prefs().getString(g.prefs().keysStartingWith(prefix).front()), "not a save 2") << "the oldest went first";
 }
 
 TEST_F(GameStatTest, WithoutAStoreCallsLogAndAnswerDefaults) {

@@ -38,7 +38,7 @@ TEST(SaveFormat, WritesWhatTheFormatterWritesForAFreshDictionary) {
 
 // Every form the formatter writes reads back with its entries in its order.
 TEST(SaveFormat, ReadsEveryFormTheFormatterWrites) {
-    for (const char* name : {"empty", "one", "stage", "grown", "cleared", "ordinal", "shared", "null-value",
+    for (const char* name : {"empty", "one", "stage", "grown", "cleared", "ordinal", "shared", "distinct-values", "null-value",
                              "reused-slot", "positive-ids"}) {
         SCOPED_TRACE(name);
         auto decoded = decodeSave(fixture(std::string("saves/") + name + ".b64"));

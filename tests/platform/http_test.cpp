@@ -67,6 +67,29 @@ TEST_F(Http, AnswersFailuresAndSilenceArriveOnTheNextFrameOfTheVirtualClock) {
     EXPECT_TRUE(World::logged("HTTP GET " + server.url("/silent") + " failed: "));
 }
 
+// An answer past the limit fails like any other failure, its transfer
+// stopped there, so an endless answer holds no more than the limit.
+TEST_F(Http, AnAnswerLargerThanTheLimitFails) {
+    constexpr std::size_t limit = 64 * 1024;
+    w.rt().http().setMaxAnswerBytes(limit);
+    w.rt().http().setTimeout(10);
+    struct Case {
+        std::string path;
+        bool done;
+    };
+    const std::vector<Case> cases{{"/size/65536", true}, {"/size/65537", false}, {"/endless", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<Answer> answer;
+        w.rt().routines().start(nullptr, fetch(server.url(c.path), answer));
+        w.frames(1);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->response.done, c.done);
+        if (c.done) EXPECT_EQ(answer->response.body.size(), limit);
+        else EXPECT_EQ(answer->response.error, "the answer is larger than 65536 bytes");
+    }
+}
+
 TEST_F(Http, ARequestAskedDuringAFrameIsAnsweredOnTheFollowingOne) {
     std::optional<Answer> answer;
     w.frames(5);
@@ -89,6 +112,28 @@ TEST(HttpRealClock, FramesDoNotWaitForTheNetwork) {
     rt.runFrame();
     EXPECT_FALSE(answer);
     EXPECT_EQ(rt.http().inFlight(), 1u);  // dropped unanswered with the runtime
+}
+
+// Between frames the transfer goes on until the next frame is due, so an
+// answer that came meanwhile is seen by the very next frame, which need
+// not wait for its time.
+TEST(HttpRealClock, AnAnswerThatArrivesBetweenFramesIsSeenOnTheNextOne) {
+    TestServer server;
+    platform::Runtime rt({TRELM_TEST_FIXTURES, "/tmp", {}, platform::FrameClock::Mode::real_time});
+    rt.http().setTransport(platform::curl::makeTransport());
+    rt.setFrameRate(5);  // a loopback answer comes well within the 0.2 s between frames
+    std::optional<Answer> answer;
+    rt.routines().start(nullptr, fetch(server.url("/status/200/soon"), answer));
+    std::vector<bool> endedEarly;
+    for (int frame = 0; frame < 10 && !answer; ++frame) {
+        rt.runFrame();
+        endedEarly.push_back(rt.idleUntil(rt.clock().nextFrameDue()));
+    }
+    ASSERT_TRUE(answer);
+    // Frame 1's idle ended with the answer; frame 2's, with nothing in flight, keeps its time.
+    EXPECT_EQ(endedEarly, (std::vector<bool>{true, false}));
+    EXPECT_EQ(answer->response.body, "soon");
+    EXPECT_EQ(answer->frame, 2u) << "asked before frame 1, it is there for frame 2";
 }
 
 TEST(HttpWithoutNetwork, EveryRequestFailsAtOnce) {

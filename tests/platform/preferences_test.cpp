@@ -10,12 +10,14 @@
 #include <fstream>
 
 #include "platform/log.hpp"
+#include "support/hand_made_db.hpp"
 #include "support/log_capture.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
 using test_support::loggedError;
+using test_support::makeDatabase;
 using platform::Preferences;
 using platform::PrefsWrite;
 using test_support::TempDir;
@@ -28,6 +30,13 @@ protected:
     TempDir dir;
     std::filesystem::path file = dir / "prefs.sqlite3";
 };
+
+std::size_t setAside(const std::filesystem::path& dir) {
+    std::size_t n = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("prefs.sqlite3.damaged-")) ++n;
+    return n;
+}
 
 TEST_F(PreferencesTest, KeepsStringsAndIntegersAcrossReopening) {
     {
@@ -86,10 +95,53 @@ TEST_F(PreferencesTest, MovesADamagedDatabaseAsideAndStartsAFreshOne) {
         }
         Preferences again(file);
         EXPECT_EQ(again.getString("after"), "yes");
-        int aside = 0;
-        for (auto& e : std::filesystem::directory_iterator(dir.path()))
-            if (e.path().filename().string().starts_with("prefs.sqlite3.damaged-")) ++aside;
-        EXPECT_GE(aside, 1);
+        EXPECT_GE(setAside(dir.path()), 1u);
+    }
+}
+
+// Rows the store cannot hold are skipped one by one; the rest are kept.
+TEST_F(PreferencesTest, SkipsTheRowsItCannotUseAndKeepsTheRest) {
+    makeDatabase(file,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO prefs VALUES(NULL, 'no key'), ('nothing', NULL), ('huge', 4294967296),"
+                 "('velkordata_0', 'the save'), ('指定スロット', 2), ('real', 1.5);");
+    Preferences p(file);
+    EXPECT_TRUE(loggedError("row without a key"));
+    EXPECT_TRUE(loggedError("\"nothing\""));
+    EXPECT_TRUE(loggedError("\"huge\""));
+    EXPECT_EQ(p.getString("velkordata_0"), "the save");
+    EXPECT_EQ(p.getInt("指定スロット"), 2);
+    EXPECT_EQ(p.getString("real"), "1.5");
+    EXPECT_FALSE(p.hasKey("nothing"));
+    EXPECT_FALSE(p.hasKey("huge"));
+    EXPECT_EQ(setAside(dir.path()), 0u);
+    EXPECT_EQ(p.setString("after", "yes"), PrefsWrite::stored);
+    EXPECT_EQ(Preferences(file).getString("after"), "yes");
+}
+
+// A `prefs` the store cannot read or write by key is set aside like a
+// damaged database, and a fresh one takes the writes.
+TEST_F(PreferencesTest, SetsAsideAStoreWhosePrefsItCannotUse) {
+    const std::vector<std::pair<std::string, std::string>> stores{
+        {"a view", "CREATE TABLE t(key, value); CREATE VIEW prefs AS SELECT key, value FROM t;"},
+        {"other columns", "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"},
+        {"no key", "CREATE TABLE prefs(key, value); INSERT INTO prefs VALUES(NULL, NULL);"},
+        {"keyed on two columns", "CREATE TABLE prefs(key, value, slot, PRIMARY KEY(key, slot));"},
+        {"a column writes leave empty", "CREATE TABLE prefs(key PRIMARY KEY, value, owner NOT NULL);"},
+    };
+    for (const auto& [what, sql] : stores) {
+        SCOPED_TRACE(what);
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(e.path());
+        makeDatabase(file, sql);
+        platform::log::clear();
+        {
+            Preferences p(file);
+            EXPECT_TRUE(p.hasDatabase());
+            EXPECT_TRUE(loggedError("moved aside"));
+            EXPECT_EQ(p.setString("after", "yes"), PrefsWrite::stored);
+        }
+        EXPECT_EQ(Preferences(file).getString("after"), "yes");
+        EXPECT_EQ(setAside(dir.path()), 1u);
     }
 }
 

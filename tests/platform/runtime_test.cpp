@@ -158,15 +158,18 @@ TEST(SceneLoads, NamesResolveAsGivenOrByTheirLastSegment) {
     EXPECT_EQ(*w.rt().scenes().pathOfBuildIndex(0), "room");
 }
 
-TEST(SceneLoads, AMissingOrBrokenSceneLogsAnErrorAndChangesNothing) {
+TEST(SceneLoads, AMissingOrBrokenSceneLogsAnErrorOnceAndChangesNothing) {
     World w;
     w.load("element keep\n");
     for (const char* name : {"nowhere", "broken"}) {
         platform::log::clear();
-        EXPECT_FALSE(w.rt().scenes().load(name));
-        w.frames();
+        // Asked again on every frame (as the boot screen does), it is reported once.
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_FALSE(w.rt().scenes().load(name));
+            w.frames();
+        }
         EXPECT_NE(w.rt().scenes().find("keep"), nullptr);
-        ASSERT_FALSE(platform::log::lines().empty());
+        ASSERT_EQ(platform::log::lines().size(), 1u) << name;
         EXPECT_EQ(platform::log::lines().back().level, platform::log::Level::error);
     }
     EXPECT_TRUE(World::logged("broken.scene:3: unknown component \"NoSuchThing\""));

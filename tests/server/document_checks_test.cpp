@@ -11,7 +11,7 @@ TEST(DocumentChecks, ConfigurationsTheGameReadsPass) {
              "<c/>",
              "<c><conf name='adenable' value='on'/><conf name='adenable' value='off'/><conf value='nameless'/></c>",
              "<c><waku name='a' type='movie'><asp name='nend' rate='100'><param name='k' value='v'/></asp></waku>"
-             "<deep><waku name='b' margin=''><asp name='iron' rate='0'/><asp name='x' rate='-5'/></waku></deep></c>",
+             "<deep><waku name='b' margin=''><asp name='iron' rate='0'/><asp name='x' rate='100'/></waku></deep></c>",
          })
         EXPECT_EQ(configurationProblem(good), std::nullopt) << good;
 }
@@ -27,6 +27,10 @@ TEST(DocumentChecks, ConfigurationsTheGameWouldStopAtAreRefused) {
              "<c><waku name='a'><asp name='nend' rate=' 5'/></waku></c>",
              "<c><waku name='a'><asp name='nend' rate='99999999999'/></waku></c>",
              "<c><waku name='a' margin='1.5'><asp name='nend' rate='5'/></waku></c>",
+             // The game skips a slot with a rate outside 0 to 100.
+             "<c><waku name='a'><asp name='nend' rate='-1'/></waku></c>",
+             "<c><waku name='a'><asp name='nend' rate='101'/></waku></c>",
+             "<c><waku name='a'><asp name='nend' rate='-2147483648'/></waku></c>",
          })
         EXPECT_NE(configurationProblem(bad), std::nullopt) << bad;
 }

@@ -60,6 +60,8 @@ wait 3
     EXPECT_TRUE(rectangle.shown);
     ASSERT_EQ(run("tap Nextinジョイント\nexpect sound ok\nexpect log Scene 'st4' couldn't be loaded\n"
                   "tap リトライ\nexpect log Scene 'st3' couldn't be loaded\n"), "");
+    GameStat::set値("ステージ", "2147483647");  // a save may hold any number
+    ASSERT_EQ(run("tap Nextinジョイント\nexpect log Scene 'st2147483648' couldn't be loaded\n"), "");
     EXPECT_FALSE(rectangle.shown) << "buttons that leave the scene hide the rectangle";
 }
 

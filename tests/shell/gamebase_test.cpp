@@ -84,7 +84,9 @@ TEST(ShellCloseButton, MovesUpByTheServersMarginOverItsAuthoredPlace) {
         float y;
         bool error;
     };
-    const Case cases[] = {{"30", -422, false}, {"-12", -464, false}, {"0", -452, false}, {"abc", -452, true}};
+    const Case cases[] = {{"30", -422, false},          {"-12", -464, false},
+                          {"0", -452, false},           {"abc", -452, true},
+                          {"2147483647", 2147483195.0f, false}, {"-2147483648", -2147484100.0f, false}};
     for (const auto& c : cases) {
         shell_testing::ShellWorld s;
         s.conf = std::string(R"(<conf name="広告とボタンの余白" value=")") + c.margin + "\"/>";

@@ -179,7 +179,7 @@ TEST(ShellHintDocument, WhatCouldNotBeReadReadsAsTheRestartMessage) {
         ShellWorld s;
         s.hints = c.hints;
         s.start();
-        EXPECT_TRUE(test_support::logged(c.line)) << c.what;
+        EXPECT_TRUE(test_support::loggedError(c.line)) << c.what;
         EXPECT_EQ(hint::getヒント1("1002"), hint::取得失敗文) << c.what;
     }
 }

@@ -18,7 +18,7 @@ public:
 
     FakeHttp(std::map<std::string, std::string>& b, std::vector<std::string>& a) : bodies(&b), asked(&a) {}
 
-    void start(const std::string& url, double, Finished finished) override {
+    void start(const std::string& url, double, std::size_t, Finished finished) override {
         asked->push_back(url);
         pending_.push_back({url, std::move(finished)});
     }

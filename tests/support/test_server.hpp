@@ -4,13 +4,17 @@
 // request is in flight. Paths:
 //   /status/CODE/BODY  answers with that status and body;
 //   /drop              closes the connection without answering;
-//   /silent            holds the connection open and never answers.
+//   /silent            holds the connection open and never answers;
+//   /size/N            answers N bytes, their count announced;
+//   /endless           answers bytes, no count announced, until the client
+//                      goes (at most 256 MiB).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -81,7 +85,20 @@ private:
             held_.push_back(fd);
             return;
         }
-        if (path.rfind("/status/", 0) == 0) {
+        if (path.rfind("/size/", 0) == 0 || path == "/endless") {
+            const bool counted = path != "/endless";
+            const std::size_t size = counted ? std::stoul(path.substr(6)) : std::size_t{256} << 20;
+            const std::string head = "HTTP/1.1 200 X\r\n" +
+                                     (counted ? "Content-Length: " + std::to_string(size) + "\r\n" : std::string()) +
+                                     "Connection: close\r\n\r\n";
+            ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+            const std::string chunk(64 * 1024, 'x');
+            for (std::size_t sent = 0; sent < size;) {
+                const ssize_t n = ::send(fd, chunk.data(), std::min(chunk.size(), size - sent), MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<std::size_t>(n);
+            }
+        } else if (path.rfind("/status/", 0) == 0) {
             const std::string rest = path.substr(8);
             const std::string code = rest.substr(0, rest.find('/'));
             const std::string body = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);

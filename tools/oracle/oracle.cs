@@ -3,6 +3,7 @@
 // by tests as an oracle and to make the committed fixtures.
 //
 //   oracle save            stdin: key TAB value lines -> Base64 of a fresh Dictionary<string,string>
+//                          whose equal values are one string (as the game's "true" and "false" are)
 //   oracle load            stdin: Base64 -> key TAB value lines, in the dictionary's order
 //   oracle encrypt KEY IV  stdin: plain text -> Base64 cipher text
 //   oracle decrypt KEY IV  stdin: Base64 -> plain text (trailing NULs removed)
@@ -63,6 +64,8 @@ static class Oracle {
             string t = "true";
             return new Dictionary<string, string> { { "a", t }, { "b", t }, { t, "c" } };
         }
+        case "distinct-values":  // equal values as separate strings, made apart
+            return new Dictionary<string, string> { { "a", new string('x', 3) }, { "b", new string('x', 3) }, { "c", "true" } };
         case "null-value":
             return new Dictionary<string, string> { { "a", null }, { "b", "x" } };
         case "reused-slot": {  // a removal's slot is filled by the next insertion
@@ -79,10 +82,13 @@ static class Oracle {
         switch (args[0]) {
         case "save": {
             var map = new Dictionary<string, string>();
+            var values = new Dictionary<string, string>();
             foreach (var line in ReadAll().Split('\n')) {
                 if (line.Length == 0) continue;
                 int tab = line.IndexOf('\t');
-                map[line.Substring(0, tab)] = line.Substring(tab + 1);
+                string value = line.Substring(tab + 1), shared;
+                if (!values.TryGetValue(value, out shared)) values[value] = shared = value;
+                map[line.Substring(0, tab)] = shared;
             }
             Write(Serialize(map));
             return 0;

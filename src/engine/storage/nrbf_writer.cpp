@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/storage/nrbf_records.hpp"
 
@@ -39,7 +40,9 @@ private:
 
 // The formatter numbers objects in the order it meets them: the dictionary,
 // its comparer, the pair array, then each pair (a value type, so its id is
-// negated) followed by its key and value strings.
+// negated) followed by its key and value strings. A string it has met
+// before is written as a reference to its first copy, and still uses up
+// its number.
 constexpr std::int32_t dictionaryId = 1, comparerId = 2, arrayId = 3, firstPairId = 4;
 
 // The platform's table of bucket counts; past its end a count is the next
@@ -136,6 +139,8 @@ std::vector<std::uint8_t> writeDictionary(const OrderedStringMap& map) {
 
         std::int32_t id = firstPairId;
         bool first = true;
+        // Equal values are one string, as the game's "true" and "false" are.
+        std::unordered_map<std::string_view, std::int32_t> valueIds;
         for (const auto& [key, value] : map) {
             if (first) {
                 out.record(Record::system_class_with_members_and_types);
@@ -153,7 +158,12 @@ std::vector<std::uint8_t> writeDictionary(const OrderedStringMap& map) {
                 out.int32(-firstPairId);  // the first pair's record holds the layout
             }
             out.objectString(id + 1, key);
-            out.objectString(id + 2, value);
+            if (auto [known, isNew] = valueIds.try_emplace(value, id + 2); isNew) {
+                out.objectString(id + 2, value);
+            } else {
+                out.record(Record::member_reference);
+                out.int32(known->second);
+            }
             id += 3;
         }
     }

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <exception>
+#include <limits>
 
 #include "platform/log.hpp"
 
@@ -27,6 +29,12 @@ private:
     bool ok_{false};
 };
 
+// A column as bytes; empty for NULL.
+std::string columnText(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
+}
+
 bool exec(sqlite3* db, const char* sql, std::string& why) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
@@ -42,6 +50,42 @@ bool meansDamaged(int code) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT || code == SQLITE_ERROR;
 }
 
+// The store reads and writes `prefs` by `key` alone (INSERT OR REPLACE):
+// a database whose `prefs` is no table, has no `value` column, is not keyed
+// on `key` alone, or has another column a write cannot fill, cannot be used.
+bool usableTable(sqlite3* db, std::string& why) {
+    Statement kind(db, "SELECT type FROM sqlite_schema WHERE name = 'prefs'");
+    if (!kind.ok() || sqlite3_step(kind.get()) != SQLITE_ROW || columnText(kind.get(), 0) != "table") {
+        why = "its prefs is not a table";
+        return false;
+    }
+    Statement columns(db, "SELECT name, pk, \"notnull\", dflt_value IS NOT NULL FROM pragma_table_info('prefs')");
+    bool keyed = false, hasValue = false;
+    int keyColumns = 0;
+    while (columns.ok() && sqlite3_step(columns.get()) == SQLITE_ROW) {
+        const std::string name = columnText(columns.get(), 0);
+        const bool inKey = sqlite3_column_int(columns.get(), 1) > 0;
+        const bool required = sqlite3_column_int(columns.get(), 2) != 0 && sqlite3_column_int(columns.get(), 3) == 0;
+        keyColumns += inKey;
+        if (name == "key") keyed = inKey;
+        else if (name == "value") hasValue = true;
+        else if (required || inKey) {
+            why = "its prefs table has a column \"" + name + "\" the store cannot fill";
+            return false;
+        }
+    }
+    if (!keyed || keyColumns != 1 || !hasValue) {
+        why = "its prefs table is not keyed on key alone with a value column";
+        return false;
+    }
+    return true;
+}
+
+void logNoDatabase(const std::filesystem::path& file, const std::string& why) {
+    log::error("preferences: cannot open the database " + file.string() + " (" + why +
+               "); values are kept in memory only and every write is refused");
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { open(); }
@@ -54,17 +98,26 @@ void Preferences::closeDatabase() {
 }
 
 void Preferences::open() {
+    try {
+        openOrMoveAside();
+    } catch (const std::exception& e) {
+        closeDatabase();
+        values_.clear();
+        logNoDatabase(file_, e.what());
+    }
+}
+
+void Preferences::openOrMoveAside() {
     std::string why;
     bool damaged = false;
     if (tryOpen(why, damaged)) return;
     if (damaged) {
-        moveAside();
+        moveAside(why);
         std::string again;
         if (tryOpen(again, damaged)) return;
         why = again;
     }
-    log::error("preferences: cannot open the database " + file_.string() + " (" + why +
-               "); values are kept in memory only and every write is refused");
+    logNoDatabase(file_, why);
 }
 
 bool Preferences::tryOpen(std::string& why, bool& damaged) {
@@ -90,22 +143,16 @@ bool Preferences::tryOpen(std::string& why, bool& damaged) {
     {
         Statement check(db_, "PRAGMA quick_check");
         if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW ||
-            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
+            columnText(check.get(), 0) != "ok") {
             why = "the database is damaged";
             damaged = true;
         }
     }
+    if (!damaged && !usableTable(db_, why)) damaged = true;
     if (!damaged) {
         Statement all(db_, "SELECT key, value FROM prefs");
         int rc = all.ok() ? SQLITE_ROW : sqlite3_errcode(db_);
-        while (all.ok() && (rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)));
-            if (sqlite3_column_type(all.get(), 1) == SQLITE_INTEGER)
-                values_[std::move(key)] = static_cast<int>(sqlite3_column_int64(all.get(), 1));
-            else
-                values_[std::move(key)] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1)),
-                                                      static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 1)));
-        }
+        while (all.ok() && (rc = sqlite3_step(all.get())) == SQLITE_ROW) readRow(all.get());
         if (rc != SQLITE_DONE) {
             why = sqlite3_errmsg(db_);
             damaged = meansDamaged(rc == SQLITE_ROW ? SQLITE_ERROR : rc);
@@ -118,7 +165,26 @@ bool Preferences::tryOpen(std::string& why, bool& damaged) {
     return false;
 }
 
-void Preferences::moveAside() {
+// A row that holds no key, no value or an integer out of range is left
+// where it is and skipped: the others are still the player's.
+void Preferences::readRow(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 0) == SQLITE_NULL) {
+        log::error("preferences: " + file_.string() + " holds a row without a key; it is skipped");
+        return;
+    }
+    std::string key = columnText(row, 0);
+    const int type = sqlite3_column_type(row, 1);
+    const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(row, 1) : 0;
+    if (type == SQLITE_NULL || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        log::error("preferences: the value of \"" + key + "\" in " + file_.string() + " is " +
+                   (type == SQLITE_NULL ? "missing" : "not an integer the store holds") + "; it is skipped");
+        return;
+    }
+    if (type == SQLITE_INTEGER) values_[std::move(key)] = static_cast<int>(number);
+    else values_[std::move(key)] = columnText(row, 1);
+}
+
+void Preferences::moveAside(const std::string& why) {
     if (file_.empty()) return;
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
@@ -135,8 +201,8 @@ void Preferences::moveAside() {
         std::filesystem::path side = file_.string() + suffix;
         if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, aside.string() + suffix, ec);
     }
-    log::error("preferences: the database " + file_.string() + " is damaged; moved aside to " + aside.string() +
-               ", starting a fresh one");
+    log::error("preferences: the database " + file_.string() + " cannot be used (" + why + "); moved aside to " +
+               aside.string() + ", starting a fresh one");
 }
 
 bool Preferences::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -153,6 +219,18 @@ int Preferences::getInt(std::string_view key, int def) const {
     if (it == values_.end()) return def;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
     return def;
+}
+
+std::optional<std::string> Preferences::refusal(std::string_view key) const {
+    auto it = unsaved_.find(key);
+    return it == unsaved_.end() ? std::nullopt : std::optional(it->second);
+}
+
+std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
 }
 
 std::optional<std::string> Preferences::text(std::string_view key) const {
@@ -186,7 +264,7 @@ PrefsWrite Preferences::write(std::string key) {
         return PrefsWrite::stored;
     }
     log::error("preferences: cannot write \"" + key + "\": " + why);
-    unsaved_.insert(std::move(key));
+    unsaved_.insert_or_assign(std::move(key), why);
     return PrefsWrite::refused;
 }
 
@@ -222,7 +300,7 @@ bool Preferences::persist(const std::string& key, std::string& why) {
 PrefsWrite Preferences::save() {
     auto pending = unsaved_;
     PrefsWrite result = PrefsWrite::stored;
-    for (const std::string& key : pending)
+    for (const auto& [key, why] : pending)
         if (write(key) == PrefsWrite::refused) result = PrefsWrite::refused;
     return result;
 }

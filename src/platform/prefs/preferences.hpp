@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -31,6 +32,8 @@ public:
     // The stored value when it is of that kind, otherwise the default.
     std::string getString(std::string_view key, std::string_view def = "") const;
     int getInt(std::string_view key, int def = 0) const;
+    // Every key beginning with `prefix`, in order.
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const;
     // The value as text, of either kind; none when absent.
     std::optional<std::string> text(std::string_view key) const;
 
@@ -40,6 +43,8 @@ public:
     PrefsWrite deleteKey(std::string_view key);
     // Writes whatever an earlier write could not; `stored` when nothing is left.
     PrefsWrite save();
+    // Why the last write of the key was refused; none when it was stored.
+    std::optional<std::string> refusal(std::string_view key) const;
 
     const std::filesystem::path& file() const { return file_; }
     // False when no database could be opened: every write is refused.
@@ -48,9 +53,13 @@ public:
 private:
     using Value = std::variant<std::string, int>;
 
+    // Never throws: whatever the file holds, the store ends up usable or
+    // in memory only, with an error line saying why.
     void open();
+    void openOrMoveAside();
+    void readRow(sqlite3_stmt* row);
     bool tryOpen(std::string& why, bool& damaged);
-    void moveAside();
+    void moveAside(const std::string& why);
     void closeDatabase();
     bool persist(const std::string& key, std::string& why);
     PrefsWrite write(std::string key);
@@ -58,7 +67,7 @@ private:
     std::filesystem::path file_;
     sqlite3* db_{nullptr};
     std::map<std::string, Value, std::less<>> values_;
-    std::set<std::string, std::less<>> unsaved_;  // keys whose last write was refused
+    std::map<std::string, std::string, std::less<>> unsaved_;  // keys whose last write was refused, and why
 };
 
 }  // namespace platform

@@ -14,7 +14,8 @@ bool FrameLoop::step() {
     }
     runtime_.runFrame();
     if (backend_.showsFrames()) backend_.present(renderer_.draw());
-    backend_.waitUntil(runtime_.clock().nextFrameDue());
+    const auto due = runtime_.clock().nextFrameDue();
+    if (!runtime_.idleUntil(due)) backend_.waitUntil(due);
     return true;
 }
 

@@ -54,23 +54,30 @@ std::vector<Piece> piecesOf(std::string_view para) {
     return out;
 }
 
-// Splits a piece wider than the box between characters, greedily (at least one character a line).
-std::vector<std::string> splitWide(const std::string& piece, int maxWidth, const std::function<int(std::string_view)>& width) {
-    std::vector<std::string> out;
-    std::string line;
+// A line being filled, and its width as the sum of its parts' widths:
+// each piece is measured once, so laying out a text takes time linear in
+// its length whatever the box (measuring a growing line again at every
+// piece made a long text without breaks quadratic).
+struct Line {
+    std::string text;
+    int width{0};
+};
+
+// Places a piece wider than the box between characters, greedily (at least one character a line).
+void placeWide(const std::string& piece, int maxWidth, const std::function<int(std::string_view)>& width, Line& line,
+               std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < piece.size();) {
         const std::size_t n = utf8Length(piece, i);
-        std::string next = line + piece.substr(i, n);
-        if (!line.empty() && width(next) > maxWidth) {
-            out.push_back(std::move(line));
-            line = piece.substr(i, n);
-        } else {
-            line = std::move(next);
+        const std::string_view ch = std::string_view(piece).substr(i, n);
+        const int w = width(ch);
+        if (!line.text.empty() && line.width + w > maxWidth) {
+            lines.push_back(std::move(line.text));
+            line = {};
         }
+        line.text += ch;
+        line.width += w;
         i += n;
     }
-    out.push_back(std::move(line));
-    return out;
 }
 
 void breakParagraph(std::string_view para, int maxWidth, const std::function<int(std::string_view)>& width,
@@ -79,30 +86,33 @@ void breakParagraph(std::string_view para, int maxWidth, const std::function<int
         lines.emplace_back(para);
         return;
     }
-    std::string line, space;
+    Line line;
+    std::string space;
     bool first = true;  // spaces before the first piece indent the paragraph
     auto place = [&](const std::string& piece) {
-        auto parts = width(piece) > maxWidth ? splitWide(piece, maxWidth, width) : std::vector<std::string>{piece};
-        for (std::size_t k = 0; k + 1 < parts.size(); ++k) lines.push_back(std::move(parts[k]));
-        line = std::move(parts.back());
+        line = {};
+        if (const int w = width(piece); w <= maxWidth) line = {piece, w};
+        else placeWide(piece, maxWidth, width, line, lines);
     };
     for (const Piece& p : piecesOf(para)) {
         if (p.space) {
             space = p.text;
             continue;
         }
-        if (line.empty()) {
+        if (line.text.empty()) {
             place(first ? space + p.text : p.text);
-        } else if (std::string wider = line + space + p.text; width(wider) <= maxWidth) {
-            line = std::move(wider);
+        } else if (const int wider = line.width + width(space) + width(p.text); wider <= maxWidth) {
+            line.text += space;
+            line.text += p.text;
+            line.width = wider;
         } else {
-            lines.push_back(std::move(line));
+            lines.push_back(std::move(line.text));
             place(p.text);
         }
         space.clear();
         first = false;
     }
-    lines.push_back(std::move(line));
+    lines.push_back(std::move(line.text));
 }
 
 }  // namespace

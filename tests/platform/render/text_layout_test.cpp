@@ -48,3 +48,37 @@ TEST(BreakLines, BrokenUtf8NeverStallsTheWalk) {
     for (auto& l : lines) joined += l;
     EXPECT_EQ(joined, broken);
 }
+
+// Laying out is linear in the text's length: every character is measured
+// a bounded number of times, whatever the box and the font's widths (a
+// font without the text's glyphs measures it as nothing, so no line ever
+// fills).
+TEST(BreakLines, MeasuresEachCharacterABoundedNumberOfTimes) {
+    std::string latin, japanese, word;
+    for (int i = 0; i < 20000; ++i) latin += "word ";
+    for (int i = 0; i < 20000; ++i) japanese += "研究所";
+    word.assign(100000, 'x');
+    struct Case {
+        const char* what;
+        const std::string& text;
+        int maxWidth;
+        bool measuresNothing;
+    };
+    const Case cases[] = {
+        {"Latin words", latin, 300, false},          {"Japanese", japanese, 300, false},
+        {"one long word", word, 300, false},         {"Latin words, no glyphs", latin, 300, true},
+        {"Japanese, no glyphs", japanese, 300, true}, {"a box wider than the text", latin, 1 << 30, false},
+    };
+    for (const Case& c : cases) {
+        std::size_t measured = 0;
+        auto width = [&](std::string_view s) {
+            measured += s.size();
+            return c.measuresNothing ? 0 : tenPerCharacter(s);
+        };
+        auto lines = breakLines(c.text, c.maxWidth, width);
+        std::string joined;
+        for (auto& l : lines) joined += l;
+        EXPECT_LE(measured, 4 * c.text.size()) << c.what;
+        EXPECT_GE(joined.size() + lines.size(), c.text.size()) << c.what << ": nothing but breaking spaces is dropped";
+    }
+}

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,13 +14,22 @@ namespace {
 
 struct Transfer {
     std::string body;
+    std::size_t maxBodyBytes{0};
+    bool tooLarge{false};
     HttpTransport::Finished finished;
     char error[CURL_ERROR_SIZE]{};
 };
 
+// Taking less than was given stops the transfer: the body never grows past its limit.
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->body.append(data, size * count);
-    return size * count;
+    auto& t = *static_cast<Transfer*>(transfer);
+    const std::size_t n = size * count;
+    if (n > t.maxBodyBytes - t.body.size()) {
+        t.tooLarge = true;
+        return 0;
+    }
+    t.body.append(data, n);
+    return n;
 }
 
 class CurlTransport final : public HttpTransport {
@@ -40,7 +51,7 @@ public:
         curl_multi_cleanup(multi_);
     }
 
-    void start(const std::string& url, double timeoutSeconds, Finished finished) override {
+    void start(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes, Finished finished) override {
         CURL* easy = multi_ ? curl_easy_init() : nullptr;
         if (!easy) {
             failed_.push_back({std::move(finished), "the network library could not start a request"});
@@ -48,6 +59,7 @@ public:
         }
         auto t = std::make_unique<Transfer>();
         t->finished = std::move(finished);
+        t->maxBodyBytes = maxBodyBytes;
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         // Only web addresses: a URL built from server text must not read local files.
@@ -57,6 +69,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeoutSeconds * 1000)));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // An answer that announces its size is refused before its body comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
@@ -72,7 +86,7 @@ public:
         int running = 0;
         curl_multi_perform(multi_, &running);
         if (running > 0 && maxWaitSeconds > 0) {
-            curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWaitSeconds * 1000), nullptr);
+            curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(maxWaitSeconds * 1000)), nullptr);
             curl_multi_perform(multi_, &running);
         }
         // Callbacks run after the bookkeeping, so one may start a new request.
@@ -90,6 +104,8 @@ public:
                 long status = 0;
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
                 r = {true, static_cast<int>(status), std::move(t.body), {}};
+            } else if (t.tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
+                r.error = "the answer is larger than " + std::to_string(t.maxBodyBytes) + " bytes";
             } else {
                 r.error = t.error[0] ? t.error : curl_easy_strerror(msg->data.result);
             }
