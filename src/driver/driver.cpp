@@ -54,6 +54,9 @@ int Driver::run(std::istream& script, std::string_view scriptName) {
             out_ << scriptName << ":" << number << ": " << error << std::endl;
             return 1;
         }
+        // What a command printed is out before the next one runs, so a
+        // watcher (or a killer) sees it at once.
+        out_.flush();
     }
     return 0;
 }
