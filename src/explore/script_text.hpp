@@ -1,0 +1,13 @@
+#pragma once
+// A path of moves from new game written as a driver script that replays it.
+#include <string>
+#include <vector>
+
+namespace explore {
+
+// `header` becomes the script's opening comment; each move is followed by
+// `settle`, so the replay waits where the search waited.
+std::string scriptOf(const std::string& stage, const std::string& header, const std::vector<std::string>& newGame,
+                     const std::vector<std::vector<std::string>>& path);
+
+}  // namespace explore
