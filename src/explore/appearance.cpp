@@ -28,19 +28,23 @@ std::string joined(const std::vector<std::string>& items) {
 }  // namespace
 
 Appearance appearanceOf(World& world) {
-    Appearance a;
-    for (const char* container : {"Views", "UpViews"}) {
-        platform::Element* e = world.driver().element(container);
-        auto* views = e ? e->get<com::velkor::adv::GameViews>() : nullptr;
-        if (!views) continue;
-        for (auto& [name, view] : views->views) {
-            if (!view) continue;
-            view->element().visit([&](platform::Element& x) {
-                if (auto* o = x.get<com::velkor::adv::SceneObject>(); o && &x != &view->element())
-                    a.objects[x.name()] = describe(x, *o);
-            });
+    const Objects& objects = world.viewObjects.get(world.runtime(), [&] {
+        Objects out;
+        for (const char* container : {"Views", "UpViews"}) {
+            platform::Element* e = world.driver().element(container);
+            auto* views = e ? e->get<com::velkor::adv::GameViews>() : nullptr;
+            if (!views) continue;
+            for (auto& [name, view] : views->views) {
+                if (!view) continue;
+                view->element().visit([&](platform::Element& x) {
+                    if (auto* o = x.get<com::velkor::adv::SceneObject>(); o && &x != &view->element()) out.emplace_back(&x, o);
+                });
+            }
         }
-    }
+        return out;
+    });
+    Appearance a;
+    for (auto [e, o] : objects) a.objects[e->name()] = describe(*e, *o);
     a.items = itemsInBox(world);
     return a;
 }

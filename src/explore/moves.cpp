@@ -64,18 +64,21 @@ std::vector<std::string> itemsInBox(World& world) {
 
 std::vector<Move> movesIn(World& world) {
     std::vector<Move> moves;
-    for (const std::string& name : world.scenes()) {
-        platform::Scene* scene = world.runtime().scenes().findLoaded(name);
-        if (!scene) continue;
-        for (const auto& root : scene->roots())
-            root->forEach(
-                [&](platform::Element& e) {
-                    auto* o = e.get<SceneObject>();
-                    if (!o || !o->getアクティブ() || !o->getOnClick() || kNotMoves.count(e.name())) return;
-                    if (takesTap(world, e)) moves.push_back({{"tap " + e.name()}, e.name()});
-                },
-                true);
-    }
+    const Objects& bound = world.boundObjects.get(world.runtime(), [&] {
+        Objects out;
+        for (const std::string& name : world.scenes())
+            if (platform::Scene* scene = world.runtime().scenes().findLoaded(name))
+                for (const auto& root : scene->roots())
+                    root->forEach(
+                        [&](platform::Element& e) {
+                            if (auto* o = e.get<SceneObject>(); o && !kNotMoves.count(e.name())) out.emplace_back(&e, o);
+                        },
+                        false);
+        return out;
+    });
+    for (auto [e, o] : bound)
+        if (o->getアクティブ() && o->getOnClick() && e->activeInHierarchy() && takesTap(world, *e))
+            moves.push_back({{"tap " + e->name()}, e->name()});
     if (ItemBox* b = box(world); b && b->element().activeInHierarchy()) {
         const auto* paged = dynamic_cast<com::velkor::adv::ui::manyItemBox*>(b);
         for (std::size_t i = 0; i < b->boxCells.size(); ++i) {

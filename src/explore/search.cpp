@@ -35,14 +35,21 @@ struct State {
 
 // A state kept until it is expanded: its parts that differ from the new game's.
 struct Stored {
+    struct Part {
+        std::uint32_t index;
+        std::uint64_t hash;
+        std::string bytes;
+    };
     int id;
+    StateKey key;
     std::string globals;
-    std::vector<std::pair<std::uint32_t, std::string>> changed;
+    std::vector<Part> changed;
 };
 
 class Search {
 public:
-    Search(World& world, const Options& options) : world_(world), options_(options) {}
+    Search(World& world, const Options& options)
+        : world_(world), options_(options), capturer_(world.runtime(), world.scenes()) {}
 
     Result run();
 
@@ -51,6 +58,7 @@ private:
     // Runs one move from the live state `from`: a new state, the clear, or a fault.
     void runMove(int from, const Move& move);
     bool putBack(const Snapshot& target);
+    Snapshot materialize(const Stored& stored) const;
     void noteContinue(const Appearance& live, const Appearance& continued, int to);
     int admit(const Snapshot& s, int parent, const Lines& move);
     void fault(const std::string& what, int from, const Lines& move, std::vector<std::string> details = {});
@@ -61,8 +69,8 @@ private:
 
     World& world_;
     Options options_;
+    Capturer capturer_;
     Result result_;
-    std::vector<std::string> scenes_;
     Snapshot base_;
     Snapshot target_;  // the state being expanded
     Snapshot live_;    // what the world holds now
@@ -98,7 +106,6 @@ Result Search::run() {
     }
     result_.stage = world_.stage();
     result_.newGame = world_.newGameLines();
-    scenes_ = world_.scenes();
     clearFlag_ = world_.controller()->data().clearFlag;
     for (const std::string& line : result_.newGame) {
         if (std::string error = world_.run(line); !error.empty()) {
@@ -108,7 +115,7 @@ Result Search::run() {
         }
     }
     if (std::string error = world_.settle(); !error.empty()) fault(error, -1, {});
-    base_ = capture(world_.runtime(), scenes_);
+    base_ = capturer_.capture();
     live_ = base_;
     liveKnown_ = true;
     admit(base_, -1, {});
@@ -135,14 +142,14 @@ Result Search::run() {
 }
 
 int Search::admit(const Snapshot& s, int parent, const Lines& move) {
-    const StateKey key = keyOf(s);
-    if (auto it = ids_.find(key); it != ids_.end()) return it->second;
+    if (auto it = ids_.find(s.key); it != ids_.end()) return it->second;
     const int id = static_cast<int>(states_.size());
     states_.push_back({parent, move, parent < 0 ? 0 : states_[parent].depth + 1});
-    ids_.emplace(key, id);
-    Stored stored{id, s.globals, {}};
-    for (std::size_t i = 0; i < s.elements.size() && i < base_.elements.size(); ++i)
-        if (s.elements[i] != base_.elements[i]) stored.changed.emplace_back(static_cast<std::uint32_t>(i), s.elements[i]);
+    ids_.emplace(s.key, id);
+    Stored stored{id, s.key, s.globals, {}};
+    for (std::size_t i = 0; i < s.parts() && i < base_.parts(); ++i)
+        if (s.part(i) != base_.part(i))
+            stored.changed.push_back({static_cast<std::uint32_t>(i), s.partHashes[i], std::string(s.part(i))});
     queue_.push_back(std::move(stored));
     return id;
 }
@@ -151,18 +158,37 @@ bool Search::putBack(const Snapshot& target) {
     if (liveKnown_ && live_ == target) return true;
     if (!liveKnown_ || !world_.inStage()) {
         if (std::string error = world_.load(); !error.empty()) return false;
-        live_ = capture(world_.runtime(), scenes_);
+        live_ = capturer_.capture();
     }
-    if (!restore(world_.runtime(), scenes_, target, live_)) return false;
+    if (!capturer_.restore(target, live_)) return false;
     live_ = target;
     liveKnown_ = true;
     return true;
 }
 
+Snapshot Search::materialize(const Stored& stored) const {
+    Snapshot s;
+    s.globals = stored.globals;
+    s.key = stored.key;
+    s.partHashes = base_.partHashes;
+    s.bytes.reserve(base_.bytes.size());
+    s.ends.reserve(base_.parts());
+    auto changed = stored.changed.begin();
+    for (std::size_t i = 0; i < base_.parts(); ++i) {
+        if (changed != stored.changed.end() && changed->index == i) {
+            s.bytes += changed->bytes;
+            s.partHashes[i] = changed->hash;
+            ++changed;
+        } else {
+            s.bytes += base_.part(i);
+        }
+        s.ends.push_back(static_cast<std::uint32_t>(s.bytes.size()));
+    }
+    return s;
+}
+
 void Search::expand(const Stored& stored) {
-    target_ = base_;
-    target_.globals = stored.globals;
-    for (const auto& [i, part] : stored.changed) target_.elements[i] = part;
+    target_ = materialize(stored);
     if (!putBack(target_)) {
         fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
         return;
@@ -216,7 +242,7 @@ void Search::runMove(int from, const Move& move) {
         fault("the move left the stage without clearing it", from, move.lines);
         return;
     }
-    Snapshot after = capture(world_.runtime(), scenes_);
+    Snapshot after = capturer_.capture(&target_);
     const std::size_t known = states_.size();
     const int to = admit(after, from, move.lines);
     live_ = std::move(after);

@@ -1,5 +1,7 @@
 #include "explore/snapshot.hpp"
 
+#include <cstring>
+
 #include "engine/game_stat.hpp"
 #include "engine/game_views_for_front.hpp"
 #include "engine/item_box.hpp"
@@ -25,29 +27,42 @@ using com::velkor::adv::ui::ItemBox;
 using com::velkor::adv::ui::ItemBoxCell;
 using com::velkor::adv::ui::manyItemBox;
 
-void transferColor(Codec& c, platform::Color& colour) {
-    c.field(colour.r);
-    c.field(colour.g);
-    c.field(colour.b);
-    c.field(colour.a);
+enum class Kind { plain, image, text, graphic, sceneObject, views, cell, box, shell, script, stage };
+
+Kind kindOf(platform::Component& c) {
+    if (dynamic_cast<platform::Image*>(&c)) return Kind::image;
+    if (dynamic_cast<platform::Text*>(&c)) return Kind::text;
+    if (dynamic_cast<platform::Graphic*>(&c)) return Kind::graphic;
+    if (dynamic_cast<SceneObject*>(&c)) return Kind::sceneObject;
+    if (dynamic_cast<GameViews*>(&c)) return Kind::views;
+    if (dynamic_cast<ItemBoxCell*>(&c)) return Kind::cell;
+    if (dynamic_cast<ItemBox*>(&c)) return Kind::box;
+    if (dynamic_cast<gamebase*>(&c)) return Kind::shell;
+    if (dynamic_cast<kyakuhonManager*>(&c)) return Kind::script;
+    if (dynamic_cast<StageController*>(&c)) return Kind::stage;
+    return Kind::plain;
 }
 
 void transferGraphic(Codec& c, platform::Graphic& g) {
-    transferColor(c, g.color);
+    c.field(g.color.r);
+    c.field(g.color.g);
+    c.field(g.color.b);
+    c.field(g.color.a);
     c.field(g.raycastTarget);
-    if (auto* image = dynamic_cast<platform::Image*>(&g)) {
-        c.field(image->sprite.path);
-        c.field(image->sprite.width);
-        c.field(image->sprite.height);
-        c.field(image->sprite.pivot.x);
-        c.field(image->sprite.pivot.y);
-    } else if (auto* text = dynamic_cast<platform::Text*>(&g)) {
-        c.field(text->text);
-    }
 }
 
+void transferImage(Codec& c, platform::Image& image) {
+    transferGraphic(c, image);
+    c.field(image.sprite.path);
+    c.field(image.sprite.width);
+    c.field(image.sprite.height);
+    c.field(image.sprite.pivot.x);
+    c.field(image.sprite.pivot.y);
+}
+
+// The view shown before is not part of a state: every show and hide sets
+// it afresh before reading it.
 void transferViews(Codec& c, GameViews& v) {
-    c.field(v.前回のview名);
     c.field(v.現在のview名);
     c.field(v.現在の順番);
     std::vector<std::string> order = *v.順番;
@@ -57,6 +72,17 @@ void transferViews(Codec& c, GameViews& v) {
         c.field(front->表示中か);
         c.field(front->views);
     }
+}
+
+void transferBox(Codec& c, ItemBox& box) {
+    c.field(box.選択中アイテム名);
+    if (auto* paged = dynamic_cast<manyItemBox*>(&box)) c.field(paged->アイテムpos);
+}
+
+void transferCell(Codec& c, ItemBoxCell& cell) {
+    c.field(cell.アイテム名);
+    c.field(cell.アイテム画像パス);
+    c.field(cell._選択状態);
 }
 
 // The open dialogue is its entry's key; the entries themselves live in the
@@ -70,45 +96,14 @@ void transferShell(Codec& c, gamebase& base) {
     if (c.isReading()) base.実行中脚本 = open.empty() ? nullptr : kyakuhonManager::get脚本情報(open);
 }
 
-void transferBehaviour(Codec& c, platform::Behaviour& b) {
-    if (auto* o = dynamic_cast<SceneObject*>(&b)) {
-        c.field(o->_タップ可);
-        c.field(o->_表示可);
-        c.field(o->_アルファ);
-    } else if (auto* v = dynamic_cast<GameViews*>(&b)) {
-        transferViews(c, *v);
-    } else if (auto* cell = dynamic_cast<ItemBoxCell*>(&b)) {
-        c.field(cell->アイテム名);
-        c.field(cell->アイテム画像パス);
-        c.field(cell->_選択状態);
-    } else if (auto* box = dynamic_cast<ItemBox*>(&b)) {
-        c.field(box->選択中アイテム名);
-        if (auto* paged = dynamic_cast<manyItemBox*>(box)) c.field(paged->アイテムpos);
-    } else if (auto* base = dynamic_cast<gamebase*>(&b)) {
-        transferShell(c, *base);
-    } else if (auto* script = dynamic_cast<kyakuhonManager*>(&b)) {
-        for (auto& [key, entry] : script->脚本)
-            if (entry) c.field(entry->セリフ場所);
-    } else if (auto* stage = dynamic_cast<StageController*>(&b)) {
-        c.field(stage->help_str);
-        stage->ownFields(c);
-    }
+void transferScript(Codec& c, kyakuhonManager& script) {
+    for (auto& [key, entry] : script.脚本)
+        if (entry) c.field(entry->セリフ場所);
 }
 
-void transferElement(Codec& c, platform::Element& e) {
-    bool active = e.activeSelf();
-    c.field(active);
-    c.field(e.rect().anchoredPosition.x);
-    c.field(e.rect().anchoredPosition.y);
-    for (const auto& component : e.components()) {
-        bool enabled = component->enabled();
-        c.field(enabled);
-        if (c.isReading()) component->setEnabled(enabled);
-        if (auto* g = dynamic_cast<platform::Graphic*>(component.get())) transferGraphic(c, *g);
-        else if (auto* b = dynamic_cast<platform::Behaviour*>(component.get())) transferBehaviour(c, *b);
-    }
-    // Last: activating wakes what never woke, which should see the fields above.
-    if (c.isReading() && active != e.activeSelf()) e.setActive(active);
+void transferStage(Codec& c, StageController& stage) {
+    c.field(stage.help_str);
+    stage.ownFields(c);
 }
 
 void transferGlobals(Codec& c) {
@@ -128,71 +123,162 @@ void transferGlobals(Codec& c) {
     GameStat::save();
 }
 
-template <class Fn>
-void forEachElement(platform::Runtime& rt, const std::vector<std::string>& scenes, Fn&& fn) {
-    for (const std::string& name : scenes)
-        if (platform::Scene* scene = rt.scenes().findLoaded(name))
-            for (const auto& root : scene->roots()) root->forEach(fn, false);
+// Eight bytes at a time; two lanes with their own constants make the key.
+std::uint64_t hashBytes(std::string_view s, std::uint64_t seed) {
+    std::uint64_t h = seed ^ (s.size() * 0x9e3779b97f4a7c15ull);
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001b3ull;
+    h ^= h >> 33;
+    return h * 0xc4ceb9fe1a85ec53ull;
 }
 
-// The table of which cell holds which item follows from the cells.
-void relinkItemBoxes(platform::Runtime& rt, const std::vector<std::string>& scenes) {
-    forEachElement(rt, scenes, [](platform::Element& e) {
-        auto* box = e.get<ItemBox>();
-        if (!box) return;
-        box->割当表.clear();
-        for (auto& cell : box->boxCells)
-            if (cell && !cell->empty()) box->割当表[cell->アイテム名] = cell;
-    });
+std::uint64_t mix(std::uint64_t x) {
+    x ^= x >> 31;
+    x *= 0x7fb5d329728ea185ull;
+    x ^= x >> 27;
+    return x * 0x81dadef4bc2dd44dull;
 }
 
-std::uint64_t fnv(std::string_view bytes, std::uint64_t h) {
-    for (unsigned char ch : bytes) h = (h ^ ch) * 1099511628211ull;
-    return h;
+StateKey keyOf(const std::string& globals, const std::vector<std::uint64_t>& parts) {
+    StateKey k{hashBytes(globals, 1), hashBytes(globals, 2)};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        k.a += mix(parts[i] + i);
+        k.b ^= mix(parts[i] ^ (i * 0x632be59bd9b4e019ull));
+    }
+    return k;
 }
 
 }  // namespace
 
-Snapshot capture(platform::Runtime& rt, const std::vector<std::string>& scenes) {
+// Found once per set of loaded scenes.
+struct Capturer::Layout {
+    struct Piece {
+        Kind kind;
+        platform::Component* component;
+    };
+    struct Slot {
+        platform::Element* element;
+        std::vector<Piece> pieces;
+    };
+    std::uint64_t loads{0};
+    std::vector<Slot> slots;
+    std::vector<ItemBox*> boxes;
+};
+
+Capturer::Capturer(platform::Runtime& rt, std::vector<std::string> scenes) : rt_(rt), scenes_(std::move(scenes)) {}
+Capturer::~Capturer() = default;
+
+Capturer::Layout& Capturer::layout() {
+    const std::uint64_t loads = rt_.scenes().loadsCompleted();
+    if (layout_ && layout_->loads == loads) return *layout_;
+    layout_ = std::make_unique<Layout>();
+    layout_->loads = loads;
+    for (const std::string& name : scenes_) {
+        platform::Scene* scene = rt_.scenes().findLoaded(name);
+        if (!scene) continue;
+        for (const auto& root : scene->roots())
+            root->forEach(
+                [&](platform::Element& e) {
+                    Layout::Slot slot{&e, {}};
+                    for (const auto& c : e.components()) {
+                        slot.pieces.push_back({kindOf(*c), c.get()});
+                        if (slot.pieces.back().kind == Kind::box) layout_->boxes.push_back(static_cast<ItemBox*>(c.get()));
+                    }
+                    layout_->slots.push_back(std::move(slot));
+                },
+                false);
+    }
+    return *layout_;
+}
+
+namespace {
+
+// One element: its flag and position, then each component's fields.
+void transferElement(Codec& c, const Capturer::Layout::Slot& slot) {
+    platform::Element& e = *slot.element;
+    bool active = e.activeSelf();
+    c.field(active);
+    c.field(e.rect().anchoredPosition.x);
+    c.field(e.rect().anchoredPosition.y);
+    for (const auto& [kind, component] : slot.pieces) {
+        bool enabled = component->enabled();
+        c.field(enabled);
+        if (c.isReading()) component->setEnabled(enabled);
+        switch (kind) {
+            case Kind::plain: break;
+            case Kind::image: transferImage(c, *static_cast<platform::Image*>(component)); break;
+            case Kind::text:
+                transferGraphic(c, *static_cast<platform::Graphic*>(component));
+                c.field(static_cast<platform::Text*>(component)->text);
+                break;
+            case Kind::graphic: transferGraphic(c, *static_cast<platform::Graphic*>(component)); break;
+            case Kind::sceneObject: {
+                auto* o = static_cast<SceneObject*>(component);
+                c.field(o->_タップ可);
+                c.field(o->_表示可);
+                c.field(o->_アルファ);
+                break;
+            }
+            case Kind::views: transferViews(c, *static_cast<GameViews*>(component)); break;
+            case Kind::cell: transferCell(c, *static_cast<ItemBoxCell*>(component)); break;
+            case Kind::box: transferBox(c, *static_cast<ItemBox*>(component)); break;
+            case Kind::shell: transferShell(c, *static_cast<gamebase*>(component)); break;
+            case Kind::script: transferScript(c, *static_cast<kyakuhonManager*>(component)); break;
+            case Kind::stage: transferStage(c, *static_cast<StageController*>(component)); break;
+        }
+    }
+    // Last: activating wakes what never woke, which should see the fields above.
+    if (c.isReading() && active != e.activeSelf()) e.setActive(active);
+}
+
+}  // namespace
+
+Snapshot Capturer::capture(const Snapshot* previous) {
+    Layout& l = layout();
     Snapshot s;
     Codec globals = Codec::writing();
     transferGlobals(globals);
     s.globals = globals.bytes();
-    forEachElement(rt, scenes, [&](platform::Element& e) {
-        Codec part = Codec::writing();
-        transferElement(part, e);
-        s.elements.push_back(part.bytes());
-    });
+    Codec parts = Codec::writing();
+    s.ends.reserve(l.slots.size());
+    for (const Layout::Slot& slot : l.slots) {
+        transferElement(parts, slot);
+        s.ends.push_back(static_cast<std::uint32_t>(parts.bytes().size()));
+    }
+    s.bytes = parts.bytes();
+    const bool comparable = previous && previous->parts() == s.parts();
+    s.partHashes.resize(s.parts());
+    for (std::size_t i = 0; i < s.parts(); ++i)
+        s.partHashes[i] = comparable && previous->part(i) == s.part(i) ? previous->partHashes[i] : hashBytes(s.part(i), 3);
+    s.key = keyOf(s.globals, s.partHashes);
     return s;
 }
 
-bool restore(platform::Runtime& rt, const std::vector<std::string>& scenes, const Snapshot& target, const Snapshot& live) {
-    std::size_t count = 0;
-    forEachElement(rt, scenes, [&](platform::Element&) { ++count; });
-    if (count != target.elements.size() || count != live.elements.size()) return false;
+bool Capturer::restore(const Snapshot& target, const Snapshot& live) {
+    Layout& l = layout();
+    if (l.slots.size() != target.parts() || l.slots.size() != live.parts()) return false;
     if (target.globals != live.globals) {
         Codec globals = Codec::reading(target.globals);
         transferGlobals(globals);
     }
-    std::size_t i = 0;
-    forEachElement(rt, scenes, [&](platform::Element& e) {
-        if (target.elements[i] != live.elements[i]) {
-            Codec part = Codec::reading(target.elements[i]);
-            transferElement(part, e);
-        }
-        ++i;
-    });
-    relinkItemBoxes(rt, scenes);
-    return true;
-}
-
-StateKey keyOf(const Snapshot& s) {
-    StateKey k{fnv(s.globals, 14695981039346656037ull), fnv(s.globals, 0x9e3779b97f4a7c15ull)};
-    for (const std::string& part : s.elements) {
-        k.a = fnv(part, k.a) * 31 + part.size();
-        k.b = fnv(part, k.b ^ 0x5bd1e995u);
+    for (std::size_t i = 0; i < l.slots.size(); ++i) {
+        if (target.part(i) == live.part(i)) continue;
+        Codec part = Codec::reading(target.part(i));
+        transferElement(part, l.slots[i]);
     }
-    return k;
+    // Which cell holds which item follows from the cells.
+    for (ItemBox* box : l.boxes) {
+        box->割当表.clear();
+        for (auto& cell : box->boxCells)
+            if (cell && !cell->empty()) box->割当表[cell->アイテム名] = cell;
+    }
+    return true;
 }
 
 }  // namespace explore

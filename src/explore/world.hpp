@@ -3,6 +3,7 @@
 // (preferences in memory, the server's documents served inside the
 // program, the virtual clock) and a driver with every command a script
 // has, so each move is run as the very lines its reproducer holds.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -13,8 +14,34 @@
 #include "platform/runtime.hpp"
 
 class StageController;
+namespace com::velkor::adv {
+class SceneObject;
+}
 
 namespace explore {
+
+// Something worked out from the loaded scenes, worked out again after any load.
+template <class T>
+class PerLoad {
+public:
+    template <class Make>
+    const T& get(platform::Runtime& rt, Make&& make) {
+        const std::uint64_t loads = rt.scenes().loadsCompleted();
+        if (!made_ || loads != loads_) {
+            value_ = make();
+            loads_ = loads;
+            made_ = true;
+        }
+        return value_;
+    }
+
+private:
+    T value_{};
+    std::uint64_t loads_{0};
+    bool made_{false};
+};
+
+using Objects = std::vector<std::pair<platform::Element*, com::velkor::adv::SceneObject*>>;
 
 class World {
 public:
@@ -43,6 +70,11 @@ public:
     bool inStage();
     platform::Runtime& runtime() { return runtime_; }
     driver::Driver& driver() { return driver_; }
+
+    // The scene objects with a tap bound (moves.cpp), and those of the room
+    // views and close-ups (appearance.cpp).
+    PerLoad<Objects> boundObjects;
+    PerLoad<Objects> viewObjects;
 
 private:
     std::string stage_;

@@ -7,6 +7,7 @@
 // included, before the next frame runs. A load by name or build number
 // replaces every loaded scene; elements marked to survive scene changes
 // live on in the scene "DontDestroyOnLoad".
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     void load(std::unique_ptr<Scene> scene, LoadMode mode);
 
     bool hasPending() const { return !pending_.empty(); }
+    // How many loads have completed: a tool that keeps pointers into the
+    // loaded scenes sees from it when they may have gone.
+    std::uint64_t loadsCompleted() const { return loadsCompleted_; }
     // Completes the requests, in order, waking each new scene's components.
     void completePending();
 
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<Scene> survivors_;
     Scene* active_{nullptr};
     std::vector<Request> pending_;
+    std::uint64_t loadsCompleted_{0};
 };
 
 }  // namespace platform
