@@ -27,6 +27,7 @@ struct KeyHash {
 };
 
 struct State {
+    StateKey key;
     int parent{-1};
     Lines move;  // the move from the parent that first reached it
     int depth{0};
@@ -144,7 +145,7 @@ Result Search::run() {
 int Search::admit(const Snapshot& s, int parent, const Lines& move) {
     if (auto it = ids_.find(s.key); it != ids_.end()) return it->second;
     const int id = static_cast<int>(states_.size());
-    states_.push_back({parent, move, parent < 0 ? 0 : states_[parent].depth + 1});
+    states_.push_back({s.key, parent, move, parent < 0 ? 0 : states_[parent].depth + 1});
     ids_.emplace(s.key, id);
     Stored stored{id, s.key, s.globals, {}};
     for (std::size_t i = 0; i < s.parts() && i < base_.parts(); ++i)
@@ -267,7 +268,7 @@ void Search::noteContinue(const Appearance& live, const Appearance& continued, i
     }
     continueFindings_[key] = {result_.findings.size(), 1};
     result_.findings.push_back({Finding::Kind::continueDifference, "a continue restores what live play did not show",
-                                std::move(lines), pathTo(to), true});
+                                std::move(lines), pathTo(to), true, states_[to].key});
 }
 
 void Search::fault(const std::string& what, int from, const Lines& move, std::vector<std::string> details) {
@@ -323,7 +324,7 @@ void Search::findDeadEnds() {
         std::vector<std::string> details{"reached in " + std::to_string(path.size()) + " moves" +
                                          (path.empty() ? std::string() : "; the last one: " + path.back().back())};
         result_.findings.push_back({Finding::Kind::deadEnd, "no sequence of moves reaches the clear from here",
-                                    std::move(details), std::move(path), true});
+                                    std::move(details), std::move(path), true, states_[i].key});
     }
 }
 

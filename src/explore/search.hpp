@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "explore/snapshot.hpp"
+
 namespace explore {
 
 class World;
@@ -22,6 +24,7 @@ struct Finding {
     // none for content that no path reaches.
     std::vector<std::vector<std::string>> path;
     bool hasPath{false};
+    StateKey state{};  // for a dead end and a continue difference: the state the path reaches
 };
 
 struct Totals {
