@@ -9,7 +9,8 @@
 namespace explore::crash_note {
 namespace {
 
-std::string note;
+std::string prefix;  // the script up to the state
+std::string note;    // and the move
 
 extern "C" void onFatalSignal(int signal) {
     // Only what is safe in a signal handler: write and leave.
@@ -29,14 +30,19 @@ void installOnce() {
 
 }  // namespace
 
-void set(const std::string& stage, const std::vector<std::string>& newGame, const std::vector<std::vector<std::string>>& path,
-         const std::vector<std::string>& move) {
+void setState(const std::string& stage, const std::vector<std::string>& newGame,
+              const std::vector<std::vector<std::string>>& path) {
     installOnce();
-    auto whole = path;
-    whole.push_back(move);
-    note = scriptOf(stage, "crash: the last move of this script crashed the game", newGame, whole);
+    prefix = scriptOf(stage, "crash: the last move of this script crashed the game", newGame, path);
 }
 
-void clear() { note.clear(); }
+void setMove(const std::vector<std::string>& move) {
+    note = prefix + movesText({move});
+}
+
+void clear() {
+    prefix.clear();
+    note.clear();
+}
 
 }  // namespace explore::crash_note

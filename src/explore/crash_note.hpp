@@ -7,8 +7,11 @@
 
 namespace explore::crash_note {
 
-void set(const std::string& stage, const std::vector<std::string>& newGame, const std::vector<std::vector<std::string>>& path,
-         const std::vector<std::string>& move);
+// The state whose moves are tried next, as the path that reaches it.
+void setState(const std::string& stage, const std::vector<std::string>& newGame,
+              const std::vector<std::vector<std::string>>& path);
+// The move tried now from that state.
+void setMove(const std::vector<std::string>& move);
 void clear();
 
 }  // namespace explore::crash_note

@@ -85,7 +85,7 @@ private:
         std::size_t finding;
         std::size_t times;
     };
-    std::map<std::string, Seen> continueFindings_;  // the differences -> their finding
+    std::map<std::string, Seen> continueFindings_;  // each difference -> its finding
     // A continue rebuilds the stage from what is stored alone, so its
     // outcome is known once it was seen for the same stored state.
     struct Continued {
@@ -134,7 +134,7 @@ Result Search::run() {
     }
     crash_note::clear();
     for (const auto& [key, seen] : continueFindings_)
-        result_.findings[seen.finding].details.push_back("the same after " + std::to_string(seen.times) + " continues");
+        result_.findings[seen.finding].details.push_back("seen after " + std::to_string(seen.times) + " continues");
     if (result_.totals.complete) findDeadEnds();
     findUnreachable();
     result_.totals.states = states_.size();
@@ -194,6 +194,7 @@ void Search::expand(const Stored& stored) {
         fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
         return;
     }
+    crash_note::setState(world_.stage(), result_.newGame, pathTo(stored.id));
     for (const Move& move : movesIn(world_)) {
         if (!putBack(target_)) {
             fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
@@ -216,11 +217,17 @@ void Search::runMove(int from, const Move& move) {
             return;
         }
     }
-    crash_note::set(world_.stage(), result_.newGame, pathTo(from), move.lines);
+    crash_note::setMove(move.lines);
     platform::log::clear();
     liveKnown_ = false;  // until captured again
     for (const std::string& line : move.lines) {
-        if (std::string error = world_.run(line); !error.empty()) {
+        std::string error;
+        try {
+            error = world_.run(line);
+        } catch (const std::exception& e) {
+            error = std::string("it threw: ") + e.what();
+        }
+        if (!error.empty()) {
             fault("a move failed: " + line + ": " + error, from, move.lines);
             return;
         }
@@ -256,19 +263,17 @@ void Search::runMove(int from, const Move& move) {
     noteContinue(before, continued, to);
 }
 
+// Each difference is reported once, with the first (shortest) path that shows it.
 void Search::noteContinue(const Appearance& live, const Appearance& continued, int to) {
     ++result_.totals.continues;
-    auto lines = differences(live, continued);
-    if (lines.empty()) return;
-    std::string key;
-    for (const std::string& l : lines) key += l + "\n";
-    if (auto it = continueFindings_.find(key); it != continueFindings_.end()) {
-        ++it->second.times;
-        return;
+    for (std::string& line : differences(live, continued)) {
+        if (auto it = continueFindings_.find(line); it != continueFindings_.end()) {
+            ++it->second.times;
+            continue;
+        }
+        continueFindings_[line] = {result_.findings.size(), 1};
+        result_.findings.push_back({Finding::Kind::continueDifference, std::move(line), {}, pathTo(to), true, states_[to].key});
     }
-    continueFindings_[key] = {result_.findings.size(), 1};
-    result_.findings.push_back({Finding::Kind::continueDifference, "a continue restores what live play did not show",
-                                std::move(lines), pathTo(to), true, states_[to].key});
 }
 
 void Search::fault(const std::string& what, int from, const Lines& move, std::vector<std::string> details) {

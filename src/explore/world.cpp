@@ -7,6 +7,7 @@
 #include "driver/shell_commands.hpp"
 #include "game_components.hpp"
 #include "platform/ads/outcome.hpp"
+#include "engine/scene_object.hpp"
 #include "platform/element.hpp"
 #include "platform/log.hpp"
 #include "shell/gamebase.hpp"
@@ -39,6 +40,7 @@ World::World(const std::filesystem::path& contentDir, std::string stage)
     driver::addStorageCommands(driver_);
     driver::addShellCommands(driver_);
     driver::addAdsCommands(driver_);
+    addReadDialogue();
 
     const select2::ステージボタン* button = buttonOf(stage_);
     if (button && button->flag) newGame_.push_back(std::string("set key ") + button->flag + " true");
@@ -48,6 +50,22 @@ World::World(const std::filesystem::path& contentDir, std::string stage)
                          "frames 4"};
     if (button) leaveAndContinue_.push_back(std::string("tap ") + button->spot);
     leaveAndContinue_.insert(leaveAndContinue_.end(), {"until scene " + stage_, "frames 4"});
+}
+
+// TEMPORARY until the driver's own read-dialogue lands on main.
+void World::addReadDialogue() {
+    driver_.add({"read-dialogue", "read-dialogue", 0, 0, [this](driver::Driver& d, const std::vector<std::string>&) {
+        for (int lines = 0; lines < 100; ++lines) {
+            if (std::string e = settle(); !e.empty()) return e;
+            platform::Element* next = d.element("セリフ送りボタン");
+            auto* o = next ? next->get<com::velkor::adv::SceneObject>() : nullptr;
+            if (!o || !o->getアクティブ()) break;
+            if (std::string e = driver::tapElement(d, *next); !e.empty()) return e;
+        }
+        platform::Element* close = d.element("セリフ閉じるボタン");
+        if (!close) return std::string("no セリフ閉じるボタン");
+        return driver::tapElement(d, *close);
+    }});
 }
 
 std::string World::load() {

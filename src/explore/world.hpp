@@ -77,6 +77,8 @@ public:
     PerLoad<Objects> viewObjects;
 
 private:
+    void addReadDialogue();
+
     std::string stage_;
     platform::Runtime runtime_;
     std::ostringstream out_;
