@@ -8,6 +8,7 @@
 #include "engine/item_box_cell.hpp"
 #include "engine/many_item_box.hpp"
 #include "engine/scene_object.hpp"
+#include "engine/text_area.hpp"
 #include "explore/codec.hpp"
 #include "platform/element.hpp"
 #include "platform/graphics.hpp"
@@ -86,14 +87,16 @@ void transferCell(Codec& c, ItemBoxCell& cell) {
 }
 
 // The open dialogue is its entry's key; the entries themselves live in the
-// dialogue script, where each one remembers its line.
+// dialogue script, where each one remembers its line. The entry last shown
+// stays set once its panel closes, unread until the next line replaces it,
+// so it belongs to a state only while the panel is open.
 void transferShell(Codec& c, gamebase& base) {
     c.field(base.アイテムアップ中);
     c.field(base.セリフ表示中);
     c.field(base.スクロール表示中);
-    std::string open = base.実行中脚本 ? base.実行中脚本->イベント名 : std::string();
+    std::string open = base.セリフ表示中 && base.実行中脚本 ? base.実行中脚本->イベント名 : std::string();
     c.field(open);
-    if (c.isReading()) base.実行中脚本 = open.empty() ? nullptr : kyakuhonManager::get脚本情報(open);
+    if (c.isReading() && !open.empty()) base.実行中脚本 = kyakuhonManager::get脚本情報(open);
 }
 
 void transferScript(Codec& c, kyakuhonManager& script) {
@@ -169,6 +172,11 @@ struct Capturer::Layout {
     std::uint64_t loads{0};
     std::vector<Slot> slots;
     std::vector<ItemBox*> boxes;
+    // The dialogue panel's text is typed afresh for every line shown, so
+    // what it held when the panel closed is no part of a state.
+    gamebase* shell{nullptr};
+    platform::Component* dialogueText{nullptr};
+    bool dialogueClosed() const { return shell && !shell->セリフ表示中; }
 };
 
 Capturer::Capturer(platform::Runtime& rt, std::vector<std::string> scenes) : rt_(rt), scenes_(std::move(scenes)) {}
@@ -189,18 +197,20 @@ Capturer::Layout& Capturer::layout() {
                     for (const auto& c : e.components()) {
                         slot.pieces.push_back({kindOf(*c), c.get()});
                         if (slot.pieces.back().kind == Kind::box) layout_->boxes.push_back(static_cast<ItemBox*>(c.get()));
+                        if (slot.pieces.back().kind == Kind::shell) layout_->shell = static_cast<gamebase*>(c.get());
                     }
                     layout_->slots.push_back(std::move(slot));
                 },
                 false);
     }
+    if (layout_->shell && layout_->shell->セリフテキスト) layout_->dialogueText = layout_->shell->セリフテキスト->textbody;
     return *layout_;
 }
 
 namespace {
 
 // One element: its flag and position, then each component's fields.
-void transferElement(Codec& c, const Capturer::Layout::Slot& slot) {
+void transferElement(Codec& c, const Capturer::Layout& layout, const Capturer::Layout::Slot& slot) {
     platform::Element& e = *slot.element;
     bool active = e.activeSelf();
     c.field(active);
@@ -213,10 +223,14 @@ void transferElement(Codec& c, const Capturer::Layout::Slot& slot) {
         switch (kind) {
             case Kind::plain: break;
             case Kind::image: transferImage(c, *static_cast<platform::Image*>(component)); break;
-            case Kind::text:
+            case Kind::text: {
                 transferGraphic(c, *static_cast<platform::Graphic*>(component));
-                c.field(static_cast<platform::Text*>(component)->text);
+                std::string text = static_cast<platform::Text*>(component)->text;
+                if (component == layout.dialogueText && layout.dialogueClosed()) text.clear();
+                c.field(text);
+                if (c.isReading()) static_cast<platform::Text*>(component)->text = text;
                 break;
+            }
             case Kind::graphic: transferGraphic(c, *static_cast<platform::Graphic*>(component)); break;
             case Kind::sceneObject: {
                 auto* o = static_cast<SceneObject*>(component);
@@ -248,7 +262,7 @@ Snapshot Capturer::capture(const Snapshot* previous) {
     Codec parts = Codec::writing();
     s.ends.reserve(l.slots.size());
     for (const Layout::Slot& slot : l.slots) {
-        transferElement(parts, slot);
+        transferElement(parts, l, slot);
         s.ends.push_back(static_cast<std::uint32_t>(parts.bytes().size()));
     }
     s.bytes = parts.bytes();
@@ -270,7 +284,7 @@ bool Capturer::restore(const Snapshot& target, const Snapshot& live) {
     for (std::size_t i = 0; i < l.slots.size(); ++i) {
         if (target.part(i) == live.part(i)) continue;
         Codec part = Codec::reading(target.part(i));
-        transferElement(part, l.slots[i]);
+        transferElement(part, l, l.slots[i]);
     }
     // Which cell holds which item follows from the cells.
     for (ItemBox* box : l.boxes) {
