@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/text_util.hpp"
@@ -10,10 +11,37 @@ namespace server {
 
 namespace {
 
+// Deeper than any document the game is given; a reader that walks the
+// elements by recursion would run out of stack long before a document
+// nested without end was through.
+constexpr int kMaxDepth = 256;
+
+// The element after node in document order below root; depth follows the
+// walk (root's children are at 1). A loop, not recursion, so that no
+// document can exhaust the stack.
+pugi::xml_node nextElement(const pugi::xml_node& root, pugi::xml_node node, int& depth) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) return ++depth, child;
+    for (; node != root; node = node.parent(), --depth) {
+        for (pugi::xml_node sibling = node.next_sibling(); sibling; sibling = sibling.next_sibling())
+            if (sibling.type() == pugi::node_element) return sibling;
+    }
+    return {};
+}
+
+int deepestElement(const pugi::xml_document& doc) {
+    int depth = 0, deepest = 0;
+    for (pugi::xml_node n = nextElement(doc, doc, depth); n; n = nextElement(doc, n, depth))
+        deepest = std::max(deepest, depth);
+    return deepest;
+}
+
 std::optional<std::string> parse(std::string_view xml, pugi::xml_document& doc) {
     pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (r) return std::nullopt;
-    return "not well-formed XML at byte " + std::to_string(r.offset) + ": " + r.description();
+    if (!r) return "not well-formed XML at byte " + std::to_string(r.offset) + ": " + r.description();
+    if (int depth = deepestElement(doc); depth > kMaxDepth)
+        return "elements nested " + std::to_string(depth) + " deep, more than " + std::to_string(kMaxDepth);
+    return std::nullopt;
 }
 
 // Rates and margins are read with the game's own integer reader.
@@ -23,11 +51,9 @@ bool isInteger(std::string_view text) { return platform::parseInt(text).has_valu
 // finds them.
 template <typename Visit>
 void eachElement(const pugi::xml_node& root, std::string_view tag, Visit&& visit) {
-    for (pugi::xml_node child : root.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (tag == child.name()) visit(child);
-        eachElement(child, tag, visit);
-    }
+    int depth = 0;
+    for (pugi::xml_node n = nextElement(root, root, depth); n; n = nextElement(root, n, depth))
+        if (tag == n.name()) visit(n);
 }
 
 }  // namespace

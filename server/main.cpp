@@ -2,17 +2,16 @@
 // hints, stores the start and clear reports, serves the small web pages and
 // shows the maker's figures.
 #include <CLI/CLI.hpp>
-#include <httplib.h>
 
-#include <signal.h>
-#include <unistd.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "server/game_cipher.hpp"
+#include "server/http_server.hpp"
 #include "server/report_store.hpp"
 #include "server/site.hpp"
 
@@ -22,14 +21,30 @@ namespace {
 
 std::string urlHost(const std::string& host) { return host.find(':') != std::string::npos ? "[" + host + "]" : host; }
 
-// SIGINT and SIGTERM stop the server cleanly: requests under way finish and
-// the database is closed. Blocked in every thread, taken by one waiter.
-sigset_t stopSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    return set;
+// One thread per core the server may run on (taskset and cgroups count).
+std::size_t coresToRunOn() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<std::size_t>(std::max(CPU_COUNT(&set), 1));
+}
+
+// Each connection is a file descriptor; the soft limit is raised as far as
+// the connections need, and the limit lowered when the hard one is short.
+void allowOpenFiles(std::size_t& connections) {
+    constexpr rlim_t kSpare = 64;  // the listener, the database, the documents being read
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    rlim_t wanted = static_cast<rlim_t>(connections) + kSpare;
+    if (limit.rlim_cur < wanted) {
+        limit.rlim_cur = std::min(wanted, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (limit.rlim_cur < wanted) {
+        connections = limit.rlim_cur > kSpare ? static_cast<std::size_t>(limit.rlim_cur - kSpare) : 1;
+        std::cerr << "trelm-server: only " << limit.rlim_cur << " open files allowed; at most " << connections
+                  << " connections\n";
+    }
 }
 
 }  // namespace
@@ -40,18 +55,41 @@ int main(int argc, char** argv) {
     std::string contentDir = fs::path(TRELM_CONTENT_DIR) / "server";
     std::string settingsFile = fs::path(TRELM_CONTENT_DIR) / "settings.ini";
     int port = 8080;
-    size_t threads = 128;
+    server::HttpServer::Options http;
+    http.threads = coresToRunOn();
+    http.storeThreads = 8;
+    server::HttpLimits& limits = http.limits;
+    auto seconds = [](std::chrono::milliseconds& to) {
+        return [&to](double s) { to = std::chrono::milliseconds(static_cast<long long>(s * 1000)); };
+    };
     app.add_option("--host", host, "address to listen on")->capture_default_str();
     app.add_option("--port", port, "port to listen on (0: any free port)")->capture_default_str()->check(CLI::Range(0, 65535));
-    app.add_option("--db", db, "SQLite file of the reports")->capture_default_str();
+    app.add_option("--db", db, "SQLite file of the reports, or a postgresql:// connection URI")->capture_default_str();
     app.add_option("--content", contentDir, "folder of the documents and pages")->capture_default_str();
     app.add_option("--settings", settingsFile, "the game's settings file (cipher key and IV, web root)")->capture_default_str();
     app.add_option("--web-root", webRoot, "the web root the game reaches this server at (default: the settings' web_root, else this server's address)");
     bool selfWebRoot = false;
     app.add_flag("--self-web-root", selfWebRoot, "the web root is this server's own address, whatever the settings say");
-    app.add_option("--threads", threads, "requests served at once (one per open connection)")
+    app.add_option("--threads", http.threads, "threads serving connections (default: one per core)")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1024}));
+    app.add_option("--store-threads", http.storeThreads, "threads storing reports, each with its own database connection")
         ->capture_default_str()
-        ->check(CLI::Range(size_t{1}, size_t{4096}));
+        ->check(CLI::Range(std::size_t{1}, std::size_t{256}));
+    app.add_option("--max-connections", limits.connections, "open connections; new ones past it are closed")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1'000'000}));
+    app.add_option("--max-header-bytes", limits.headerBytes, "request line and header fields together (431 past it)")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{256}, std::size_t{1 << 20}));
+    app.add_option("--max-header-fields", limits.headerFields, "header fields of a request (431 past it)")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{1}, std::size_t{10'000}));
+    app.add_option_function<double>("--header-timeout", seconds(limits.headerTimeout),
+                                    "seconds from a request's first byte to its whole header (default 5)")
+        ->check(CLI::Range(0.01, 3600.0));
+    app.add_option_function<double>("--idle-timeout", seconds(limits.idleTimeout),
+                                    "seconds an open connection may wait for its next request (default 10)")
+        ->check(CLI::Range(0.01, 3600.0));
     CLI11_PARSE(app, argc, argv);
 
     std::string settingsWebRoot;
@@ -61,56 +99,43 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (webRoot.empty() && !selfWebRoot) webRoot = settingsWebRoot;
-
-    sigset_t signals = stopSignals();
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up mid-answer is not our end
+    allowOpenFiles(limits.connections);
 
+    // Destroyed in reverse: the listener, whose store pool may still be
+    // answering, goes before the site and the store.
+    std::unique_ptr<server::ReportStore> store;
+    std::unique_ptr<server::Site> site;
+    std::unique_ptr<server::HttpServer> listener;
     try {
-        server::ReportStore store(db);
-        httplib::Server http;
-        http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-        http.set_tcp_nodelay(true);  // answers go out whole at once; no wait for a delayed ACK
-        // Each open connection holds one of the threads, so an idle one is
-        // let go after a second; a device asks again on a new one.
-        http.set_keep_alive_timeout(1);
-        http.set_keep_alive_max_count(1000);
-        http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
-            try {
-                if (ep) std::rethrow_exception(ep);
-            } catch (const std::exception& e) {
-                std::cerr << "trelm-server: " << e.what() << "\n";
-            } catch (...) {
-            }
-            res.status = 500;
-            res.set_content("internal error\n", "text/plain; charset=utf-8");
-        });
-
-        int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
-        if (bound < 0) {
-            std::cerr << "trelm-server: cannot listen on " << host << ":" << port << "\n";
-            return 2;
-        }
-        const std::string address = "http://" + urlHost(host) + ":" + std::to_string(bound) + "/";
-        if (webRoot.empty()) webRoot = address;
-        if (webRoot.back() != '/') webRoot += '/';
-        server::Site site({.dir = contentDir, .webRoot = webRoot, .encipher = *encipher}, store);
-        http.set_pre_routing_handler([&site](const httplib::Request& req, httplib::Response& res) {
-            site.handle(req, res);
-            return httplib::Server::HandlerResponse::Handled;
-        });
-
-        std::jthread stopper([&http, signals] {
-            int sig = 0;
-            sigwait(&signals, &sig);
-            http.stop();
-        });
-        std::cout << "listening on " << address << std::endl;
-        bool ok = http.listen_after_bind();
-        kill(getpid(), SIGTERM);  // releases the waiter when listening ended by itself
-        return ok ? 0 : 1;
+        store = server::openReportStore(db);
     } catch (const std::exception& e) {
         std::cerr << "trelm-server: " << e.what() << "\n";
         return 2;
     }
+    server::HttpHandler handler{
+        .answer = [&site](const server::Request& r) { return site->answer(r); },
+        .blocks = [&site](const server::Request& r) { return site->usesStore(r); },
+    };
+    try {
+        http.host = host;
+        http.port = port;
+        listener = std::make_unique<server::HttpServer>(http, handler);
+    } catch (const std::exception& e) {
+        std::cerr << "trelm-server: cannot listen on " << host << ":" << port << ": " << e.what() << "\n";
+        return 2;
+    }
+    const std::string address = "http://" + urlHost(host) + ":" + std::to_string(listener->port()) + "/";
+    if (webRoot.empty()) webRoot = address;
+    if (webRoot.back() != '/') webRoot += '/';
+    try {
+        site = std::make_unique<server::Site>(server::ContentOptions{.dir = contentDir, .webRoot = webRoot, .encipher = *encipher},
+                                              *store);
+    } catch (const std::exception& e) {
+        std::cerr << "trelm-server: " << e.what() << "\n";
+        return 1;  // a document the game could not read: mend it and start again
+    }
+    std::cout << "listening on " << address << std::endl;
+    listener->run();
+    return 0;
 }

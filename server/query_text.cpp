@@ -13,12 +13,12 @@ int hexValue(char c) {
     return -1;
 }
 
-std::optional<std::string> decoded(std::string_view text) {
+std::optional<std::string> decoded(std::string_view text, bool plusIsSpace = true) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '+') {
+        if (c == '+' && plusIsSpace) {
             out += ' ';
         } else if (c == '%') {
             if (i + 2 >= text.size()) return std::nullopt;
@@ -34,6 +34,10 @@ std::optional<std::string> decoded(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> targetPath(std::string_view target) {
+    return decoded(target.substr(0, target.find_first_of("?#")), false);
+}
 
 std::optional<QueryParams> parseQuery(std::string_view target) {
     QueryParams params;

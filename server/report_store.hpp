@@ -1,16 +1,15 @@
 #pragma once
-// The start and clear reports, kept in one SQLite file, and the daily figures
-// the maker reads from them. Safe to call from several request threads.
+// The start and clear reports and the daily figures the maker reads from
+// them, kept in an SQLite file or a PostgreSQL database. Safe to call from
+// several threads.
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <mutex>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "server/sqlite.hpp"
 
 namespace server {
 
@@ -23,30 +22,29 @@ struct DayFigures {
     std::array<std::int64_t, kStages> clears{};  // clears of stage 1 to 5
 };
 
+// The store cannot be reached just now (a lost database connection that is
+// being retried); nothing of the report was stored.
+struct StoreUnavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class ReportStore {
 public:
     using Clock = std::chrono::system_clock;
+    virtual ~ReportStore() = default;
 
-    // Opens or creates the database; throws sqlite::Error when it cannot.
-    explicit ReportStore(const std::filesystem::path& file);
-
-    // Each stores one report, committed before it returns.
-    void addStart(std::string_view device, Clock::time_point at = Clock::now());
-    void addClear(std::string_view device, int stage, Clock::time_point at = Clock::now());
+    // Each stores one report, committed before it returns; throws when it
+    // was not stored.
+    virtual void addStart(std::string_view device, Clock::time_point at = Clock::now()) = 0;
+    virtual void addClear(std::string_view device, int stage, Clock::time_point at = Clock::now()) = 0;
 
     // One row per day that has a report, newest first.
-    std::vector<DayFigures> daily();
-
-private:
-    std::mutex writeMutex_;
-    sqlite::Connection writer_;
-    sqlite::Statement insertStart_;
-    sqlite::Statement insertClear_;
-    // The figures read through their own connection so that a long query
-    // never holds up the reports being written.
-    std::mutex readMutex_;
-    sqlite::Connection reader_;
-    sqlite::Statement daily_;
+    virtual std::vector<DayFigures> daily() = 0;
 };
+
+// "postgresql://…" or "postgres://…" (a libpq connection URI) opens that
+// database; anything else is the path of an SQLite file, created when
+// missing. Throws when the store cannot be opened.
+std::unique_ptr<ReportStore> openReportStore(const std::string& db);
 
 }  // namespace server

@@ -1,7 +1,5 @@
 #include "server/site.hpp"
 
-#include <httplib.h>
-
 #include <iostream>
 
 #include "server/query_text.hpp"
@@ -14,80 +12,92 @@ namespace {
 constexpr const char* kDocumentType = "text/plain; charset=utf-8";
 constexpr const char* kPageType = "text/html; charset=utf-8";
 
-void answer(httplib::Response& res, int status, const std::string& text) {
-    res.status = status;
-    res.set_content(text + "\n", "text/plain; charset=utf-8");
+Response page(const char* contentType, const char* cacheControl, std::shared_ptr<const std::string> body) {
+    Response r;
+    r.contentType = contentType;
+    r.headers = {{"Cache-Control", cacheControl}};
+    r.body = std::move(body);
+    return r;
 }
 
 }  // namespace
 
 Site::Site(const ContentOptions& content, ReportStore& store) : content_(content), store_(store) {
     auto file = [this](ServedFile& f, const char* type) {
-        return Route{Methods::read, [this, &f, type](const auto&, auto& res) { sendFile(f, type, res); }};
+        return Route{Methods::read, false, [this, &f, type](const Request&) { return sendFile(f, type); }};
     };
     auto report = [this](ReportKind kind) {
-        return Route{Methods::report, [this, kind](const auto& req, auto& res) { storeReport(kind, req, res); }};
+        return Route{Methods::report, true, [this, kind](const Request& req) { return storeReport(kind, req); }};
     };
     routes_ = {
         {"/trelm/c.php", file(content_.configuration, kDocumentType)},
         {"/trelm/h.php", file(content_.hints, kDocumentType)},
         {"/trelm/i.php", report(ReportKind::start)},
         {"/trelm/stage.php", report(ReportKind::clear)},
-        {"/trelm/webview/banner.php", {Methods::read, [this](const auto& req, auto& res) { sendBanner(req, res); }}},
+        {"/trelm/webview/banner.php", {Methods::read, false, [this](const Request& req) { return sendBanner(req); }}},
         {"/webview/ourapp/ourapp.php", file(content_.ownApps, kPageType)},
         {"/webview/ourapp/oneapp.php", file(content_.ownAppsList, kPageType)},
         {"/webview/incentive/offer.php", file(content_.incentiveOffer, kPageType)},
-        {"/stats", {Methods::read, [this](const auto&, auto& res) { sendFigures(res); }}},
+        {"/stats", {Methods::read, true, [this](const Request&) { return sendFigures(); }}},
     };
 }
 
-void Site::handle(const httplib::Request& req, httplib::Response& res) {
+bool Site::usesStore(const Request& req) const {
     auto route = routes_.find(req.path);
-    if (route == routes_.end()) return answer(res, 404, "not found");
-    bool allowed = req.method == "GET" || (req.method == "HEAD" && route->second.methods == Methods::read);
-    if (!allowed) {
-        res.set_header("Allow", route->second.methods == Methods::read ? "GET, HEAD" : "GET");
-        return answer(res, 405, "method not allowed");
-    }
-    route->second.answer(req, res);
+    return route != routes_.end() && route->second.usesStore;
 }
 
-void Site::sendFile(ServedFile& file, const char* contentType, httplib::Response& res) {
-    auto body = file.body();
-    res.status = 200;
+Response Site::answer(const Request& req) {
+    auto route = routes_.find(req.path);
+    if (route == routes_.end()) return plainText(404, "not found");
+    bool allowed = req.method == "GET" || (req.method == "HEAD" && route->second.methods == Methods::read);
+    if (!allowed) {
+        Response res = plainText(405, "method not allowed");
+        res.headers.emplace_back("Allow", route->second.methods == Methods::read ? "GET, HEAD" : "GET");
+        return res;
+    }
+    return route->second.answer(req);
+}
+
+Response Site::sendFile(ServedFile& file, const char* contentType) {
     // The game asks afresh at every start; an edited document must reach it.
-    res.set_header("Cache-Control", "no-cache");
-    res.set_content(*body, contentType);
+    return page(contentType, "no-cache", file.body());
 }
 
 // The slot's "param" chooses the banner's form; only the rectangle differs.
-void Site::sendBanner(const httplib::Request& req, httplib::Response& res) {
-    bool rectangle = req.get_param_value_count("param") == 1 && req.get_param_value("param") == "rect";
-    sendFile(rectangle ? content_.rectangleBanner : content_.footerBanner, kPageType, res);
+Response Site::sendBanner(const Request& req) {
+    auto params = parseQuery(req.target);
+    bool rectangle = params && params->count("param") == 1 && params->find("param")->second == "rect";
+    return sendFile(rectangle ? content_.rectangleBanner : content_.footerBanner, kPageType);
 }
 
-void Site::storeReport(ReportKind kind, const httplib::Request& req, httplib::Response& res) {
+Response Site::storeReport(ReportKind kind, const Request& req) {
     auto params = parseQuery(req.target);
-    if (!params) return answer(res, 400, "bad report: malformed query");
+    if (!params) return plainText(400, "bad report: malformed query");
     auto checked = checkReport(kind, *params);
-    if (auto* refusal = std::get_if<Refusal>(&checked)) return answer(res, 400, "bad report: " + refusal->reason);
+    if (auto* refusal = std::get_if<Refusal>(&checked)) return plainText(400, "bad report: " + refusal->reason);
     const Report& r = std::get<Report>(checked);
     try {
         if (r.kind == ReportKind::start)
             store_.addStart(r.device);
         else
             store_.addClear(r.device, r.stage);
+    } catch (const StoreUnavailable&) {
+        return plainText(503, "the report could not be stored; try again later");
     } catch (const std::exception& e) {
         std::cerr << "trelm-server: a report was not stored: " << e.what() << "\n";
-        return answer(res, 503, "the report could not be stored; try again later");
+        return plainText(503, "the report could not be stored; try again later");
     }
-    answer(res, 200, "ok");
+    return plainText(200, "ok");
 }
 
-void Site::sendFigures(httplib::Response& res) {
-    res.status = 200;
-    res.set_header("Cache-Control", "no-store");
-    res.set_content(statsPage(store_.daily()), kPageType);
+Response Site::sendFigures() {
+    try {
+        return page(kPageType, "no-store", std::make_shared<const std::string>(statsPage(store_.daily())));
+    } catch (const std::exception& e) {
+        std::cerr << "trelm-server: the figures could not be read: " << e.what() << "\n";
+        return plainText(503, "the figures cannot be read now; try again later");
+    }
 }
 
 }  // namespace server

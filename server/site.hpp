@@ -7,13 +7,9 @@
 #include <unordered_map>
 
 #include "server/content.hpp"
+#include "server/http_message.hpp"
 #include "server/report_query.hpp"
 #include "server/report_store.hpp"
-
-namespace httplib {
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace server {
 
@@ -21,19 +17,23 @@ class Site {
 public:
     Site(const ContentOptions& content, ReportStore& store);
 
-    void handle(const httplib::Request& req, httplib::Response& res);
+    Response answer(const Request& req);
+    // Whether answering waits on the report store (a report or the figures):
+    // the HTTP layer answers those off the threads that serve connections.
+    bool usesStore(const Request& req) const;
 
 private:
     enum class Methods { read, report };  // GET and HEAD; GET only
     struct Route {
         Methods methods;
-        std::function<void(const httplib::Request&, httplib::Response&)> answer;
+        bool usesStore;
+        std::function<Response(const Request&)> answer;
     };
 
-    void sendFile(ServedFile& file, const char* contentType, httplib::Response& res);
-    void sendBanner(const httplib::Request& req, httplib::Response& res);
-    void storeReport(ReportKind kind, const httplib::Request& req, httplib::Response& res);
-    void sendFigures(httplib::Response& res);
+    Response sendFile(ServedFile& file, const char* contentType);
+    Response sendBanner(const Request& req);
+    Response storeReport(ReportKind kind, const Request& req);
+    Response sendFigures();
 
     Content content_;
     ReportStore& store_;

@@ -7,6 +7,7 @@
 # memory over the stage's minutes of play (SCREEN=WxH sets the window's
 # size; Xvfb's screen is 1080 x 1920).
 #   bench/stages/st11_walkthrough.sh [RUNS]
+# WALKTHROUGH=FILE plays another stage's walkthrough the same way.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-7}
@@ -18,7 +19,7 @@ trap 'rm -rf "$tmp"' EXIT
 game() {
   "$@" tests/support/with-server build/release/server/trelm-server content "$tmp/run" -- \
     /usr/bin/time -f '%e %M' -o "$tmp/time" build/release/src/trelm "${args[@]}" \
-    --script tests/stages/scripts/st11_walkthrough.trelm >"$tmp/out" 2>&1 || { cat "$tmp/out" >&2; exit 1; }
+    --script "${WALKTHROUGH:-tests/stages/scripts/st11_walkthrough.trelm}" >"$tmp/out" 2>&1 || { cat "$tmp/out" >&2; exit 1; }
   cat "$tmp/time"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }

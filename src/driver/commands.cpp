@@ -35,6 +35,18 @@ std::string waitSeconds(Driver& d, const Args& a) {
     return {};
 }
 
+// What keeps the game from being quiet: routines alive, a scene load
+// pending, components not yet started; empty when it is quiet.
+std::string stillPending(platform::Runtime& rt) {
+    std::vector<std::string> parts;
+    if (auto n = rt.routines().alive()) parts.push_back(std::to_string(n) + " routines still alive");
+    if (rt.scenes().hasPending()) parts.push_back("a scene load pending");
+    if (auto n = rt.pendingStarts()) parts.push_back(std::to_string(n) + " components not started");
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
 std::string settle(Driver& d, const Args& a) {
     double limit = 60;
     if (!a.empty()) {
@@ -44,10 +56,11 @@ std::string settle(Driver& d, const Args& a) {
     }
     auto& clock = d.runtime().clock();
     const double until = clock.time() + limit;
-    while (!d.stopped() && d.runtime().routines().alive() > 0) {
+    while (!d.stopped()) {
+        std::string pending = stillPending(d.runtime());
+        if (pending.empty()) break;
         if (clock.time() + platform::FrameClock::epsilon >= until)
-            return std::to_string(d.runtime().routines().alive()) + " routines still alive after " +
-                   (a.empty() ? std::string("60") : a[0]) + " seconds";
+            return pending + " after " + (a.empty() ? std::string("60") : a[0]) + " seconds";
         d.frame();
     }
     return {};
@@ -178,7 +191,15 @@ std::optional<double> limitArg(const Args& a, std::size_t at) {
 std::string untilScene(Driver& d, const Args& a) {
     auto limit = limitArg(a, 1);
     if (!limit) return "until scene takes a name and seconds";
-    return runUntil(d, [&] { return d.runtime().scenes().findLoaded(a[0]) != nullptr; }, *limit, "scene \"" + a[0] + "\"");
+    // Loaded, and its components started: its controller has set it up.
+    auto& rt = d.runtime();
+    return runUntil(
+        d,
+        [&] {
+            const platform::Scene* s = rt.scenes().findLoaded(a[0]);
+            return s && rt.pendingStarts(s) == 0;
+        },
+        *limit, "scene \"" + a[0] + "\"");
 }
 
 std::string untilLog(Driver& d, const Args& a) {

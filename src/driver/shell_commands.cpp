@@ -130,6 +130,7 @@ void addShellCommands(Driver& d) {
     d.add({"inspect", "inspect ITEM", 1, 1, inspect});
     d.add({"expect items", "expect items A,B,…", 1, 1, expectItems});
     d.add({"expect selected", "expect selected ITEM", 1, 1, expectSelected});
+    addDialogueCommands(d);
 }
 
 }  // namespace driver

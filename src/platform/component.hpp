@@ -80,6 +80,7 @@ public:
     virtual bool invoke(std::string_view method) { (void)method; return false; }
 
     bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
 
 protected:
     virtual void awake() {}

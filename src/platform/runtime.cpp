@@ -84,6 +84,16 @@ void Runtime::startPending() {
     }
 }
 
+std::size_t Runtime::pendingStarts(const Scene* scene) const {
+    std::size_t n = 0;
+    for (const auto& ref : toStart_) {
+        const Behaviour* b = ref.get();
+        if (!b || b->started_ || !b->element().activeInHierarchy()) continue;
+        if (!scene || b->element().scene() == scene) ++n;
+    }
+    return n;
+}
+
 void Runtime::updateAll() {
     frameScratch_.clear();
     for (Scene* s : scenes_.all())

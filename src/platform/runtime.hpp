@@ -58,6 +58,10 @@ public:
     void runFrame();
     // Completes pending scene loads (start-up: before the first frame).
     void completeLoads() { scenes_.completePending(); }
+    // Components woken on active elements that have not started yet (they
+    // start at the beginning of the next frame), of one scene or of all.
+    // One on an inactive element waits for it and is not counted.
+    std::size_t pendingStarts(const Scene* scene = nullptr) const;
 
     ComponentKinds& kinds() { return kinds_; }
     SceneManager& scenes() { return scenes_; }

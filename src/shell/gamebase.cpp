@@ -164,6 +164,11 @@ void gamebase::フッターヘッダー非表示() {
         if (auto* banner = Ad::getバナー(slot)) banner->hide();
 }
 
+void gamebase::フッター操作停止() {
+    for (const char* name : {"HELPボタン", "HELPTESTボタン", "ECボタン", "アイテムボックス", "アイテム右ボタン", "アイテム左ボタン"})
+        if (SceneObject* o = shell::need(name)) o->setタップ可(false, false);
+}
+
 void gamebase::onTap左ボタン(SceneObject&) {
     if (Views) Views->showBefore();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/game_views.hpp"
 #include "engine/game_views_for_front.hpp"
@@ -41,7 +42,12 @@ public:
     bool アイテムアップ中{false};
     platform::Ref<com::velkor::adv::TextArea> セリフテキスト;
     bool セリフ表示中{false};
+    // True while the panel's line is still being typed out.
+    bool セリフ打鍵中{false};
     std::shared_ptr<脚本内容> 実行中脚本;
+    // The keys of the entries started, oldest first, across scenes; the
+    // driver reads and empties it (the oldest go past a few hundred).
+    static inline std::vector<std::string> 開始した脚本;
 
     void set設定終了(Callback callback) { onCompleteSetup = std::move(callback); }
     void setup();
@@ -53,6 +59,9 @@ public:
     void フッター入換(const std::string& kind);
     void フッター表示();
     void フッターヘッダー非表示();
+    // While a clear runs the footer stays on screen but nothing in it
+    // reacts, so the clear always reaches its record and its report.
+    void フッター操作停止();
     void フッターヘッダー表示() { フッター表示(); }
     void ゲーム画面復帰() { フッター表示(); }
     void onTap左ボタン(SceneObject& me);

@@ -22,6 +22,9 @@ void gamebase::setup_serifu() {
 void gamebase::セリフセット(const std::string& イベント名) {
     auto entry = kyakuhonManager::get脚本情報(イベント名);
     if (!entry) return;  // logged: nothing to show
+    constexpr std::size_t kept = 256;
+    if (開始した脚本.size() >= kept) 開始した脚本.erase(開始した脚本.begin());
+    開始した脚本.push_back(イベント名);
     実行中脚本 = std::move(entry);
     セリフ表示();
 }
@@ -60,6 +63,7 @@ void gamebase::onTapセリフ閉じるボタン(SceneObject&) {
 
 // One more character each frame: a line of n characters is whole after n frames.
 platform::Routine gamebase::タイピング(std::string line, int generation) {
+    セリフ打鍵中 = true;
     const std::size_t length = shell::utf16Length(line);
     for (std::size_t shown = 0; shown < length; ++shown) {
         if (generation != 打鍵世代) co_return;
@@ -68,5 +72,6 @@ platform::Routine gamebase::タイピング(std::string line, int generation) {
     }
     if (generation != 打鍵世代) co_return;
     if (セリフテキスト) セリフテキスト->settext(line);
+    セリフ打鍵中 = false;
     co_await platform::nextFrame();
 }

@@ -131,6 +131,7 @@ void StageController::onTapArrow(SceneObject&, const stages::Arrow& arrow) { goT
 
 void StageController::onTapZoom(SceneObject&, const stages::Zoom& zoom) {
     closeDialogue();
+    if (!zoom.sound.empty()) sound(zoom.sound);
     openCloseUp(zoom.closeUp);
 }
 
@@ -163,8 +164,10 @@ void StageController::onTapRefusal(SceneObject&, const stages::Refusal& r) {
     say(r.line);
 }
 
-// The exit spot: once only, and it cannot be left while the clear sound plays.
+// The exit spot: once only, and it cannot be left while the clear sound
+// plays: neither the close button nor the footer reacts until stage select.
 platform::Routine StageController::onTapステジージクリアー(SceneObject&) {
+    if (基礎) 基礎->フッター操作停止();
     setKey(data_.clearFlag);
     show(data_.clearText);
     disable(閉じるボタン);

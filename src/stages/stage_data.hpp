@@ -72,10 +72,11 @@ struct Arrow {
     std::string view;
 };
 
-// A spot that opens a close-up.
+// A spot that opens a close-up (after a sound, when it has one).
 struct Zoom {
     std::string spot;
     std::string closeUp;
+    std::string sound{};
 };
 
 // An item and the packaged picture it is handed out with.

@@ -133,6 +133,24 @@ TEST_F(Scripts, SettleFailsWhileRoutinesStayAlive) {
     EXPECT_NE(r.out.find("t:3: 1 routines still alive after 0.5 seconds"), std::string::npos) << r.out;
 }
 
+// A scene asked for between frames is loaded and its components started
+// before settle answers, and until scene waits for the same.
+TEST_F(Scripts, SettleAndUntilSceneWaitForASceneLoadAndItsComponentsToStart) {
+    for (const char* script : {"settle\n", "until scene room\n"}) {
+        World fresh;
+        fresh.rt().scenes().load("room");
+        ASSERT_TRUE(fresh.rt().scenes().hasPending());
+        std::ostringstream out;
+        driver::Driver d(fresh.rt(), out, [&] { fresh.rt().runFrame(); });
+        driver::addCoreCommands(d);
+        std::istringstream in(script);
+        EXPECT_EQ(d.run(in, "t"), 0) << out.str();
+        EXPECT_FALSE(fresh.rt().scenes().hasPending()) << script;
+        EXPECT_EQ(fresh.rt().pendingStarts(), 0u) << script;
+        EXPECT_TRUE(fresh.object("透明_box").started()) << script;
+    }
+}
+
 TEST_F(Scripts, TapAnywayAndTapXYSayWhatTheyReached) {
     auto r = run("frames 1\ntap-anyway bg_room_2\ntapxy 220 592\ndump\n");
     EXPECT_EQ(r.status, 0);

@@ -39,3 +39,22 @@ TEST(DocumentChecks, HintDocumentsNeedEachIdOnce) {
     EXPECT_NE(hintsProblem("<h><ヒント ヒント1='no id'/><ヒント ヒント1='nor this'/></h>"), std::nullopt);
     EXPECT_NE(hintsProblem("<h><ヒント 項目='1001'></h>"), std::nullopt);
 }
+
+TEST(DocumentChecks, DocumentsNestedPastTheLimitAreRefusedWithoutExhaustingTheStack) {
+    auto nested = [](int depth, const char* inner) {
+        std::string xml;
+        for (int i = 0; i < depth; ++i) xml += "<a>";
+        xml += inner;
+        for (int i = 0; i < depth; ++i) xml += "</a>";
+        return xml;
+    };
+    EXPECT_EQ(configurationProblem(nested(254, "<waku name='x'><asp name='n' rate='5'/></waku>")), std::nullopt);
+    EXPECT_NE(configurationProblem(nested(254, "<waku name='x'><asp name='n' rate='five'/></waku>")), std::nullopt)
+        << "the check goes all the way down";
+    for (int depth : {257, 100'000}) {
+        auto problem = configurationProblem(nested(depth, ""));
+        ASSERT_NE(problem, std::nullopt) << depth;
+        EXPECT_NE(problem->find("nested " + std::to_string(depth) + " deep"), std::string::npos) << *problem;
+        EXPECT_NE(hintsProblem(nested(depth, "")), std::nullopt) << depth;
+    }
+}

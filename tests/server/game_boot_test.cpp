@@ -2,7 +2,7 @@
 // servers that are down, answer garbage or never answer.
 #include <gtest/gtest.h>
 
-#include "server/report_store.hpp"
+#include "server/sqlite_report_store.hpp"
 #include "game_run.hpp"
 #include "server_process.hpp"
 #include "support/temp_dir.hpp"
@@ -20,7 +20,7 @@ TEST(GameBoot, ReachesTheTitleAgainstTheGameServerAndItsStartReportIsStored) {
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(server.stop(), 0);
     }
-    server::ReportStore store(dir / "reports.db");
+    server::SqliteReportStore store(dir / "reports.db");
     auto days = store.daily();
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].starts, 1);
@@ -58,23 +58,23 @@ TEST(GameBoot, GoesFromTheTitleToStageSelectOnTheShell) {
 wait 1.5
 tap newgame
 until scene select2
-frames 2
+settle
 expect view Views bg_select_1
 expect hidden アイテムボックス
 expect hidden HELPTESTボタン
 expect untappable 透明_btn_slct_st_02
 tap HELPボタン
-frames 2
+settle
 expect view UIViews メニューview
 expect text 場所テキスト ねずみの研究所
 tap selectinメニュー
 expect scene select
 tap selectはい
-frames 2
+settle
 expect view UIViews ""
 tap 透明_btn_slct_st_01
 until scene st11
-frames 2
+settle
 expect view Views bg_st01_0
 )");
     EXPECT_EQ(run.status, 0) << run.output;

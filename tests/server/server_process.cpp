@@ -8,7 +8,9 @@
 
 
 #include <chrono>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace server_testing {
 
@@ -57,6 +59,13 @@ int ServerProcess::stop() {
     waitpid(pid_, &status, 0);
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace server_testing

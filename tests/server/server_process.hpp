@@ -17,6 +17,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return port_; }
+    int pid() const { return pid_; }
     const std::string& firstLine() const { return firstLine_; }
     // Stops the server and answers its exit status.
     int stop();
@@ -26,5 +27,8 @@ private:
     int port_{0};
     std::string firstLine_;
 };
+
+// The whole of a file, such as the server's standard error.
+std::string readFile(const std::filesystem::path& file);
 
 }  // namespace server_testing

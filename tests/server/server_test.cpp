@@ -5,16 +5,17 @@
 #include <pugixml.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "app/settings.hpp"
 #include "engine/crypto/crypt.hpp"
-#include "server/sqlite.hpp"
+#include "postgres_cluster.hpp"
+#include "server/report_store.hpp"
 #include "server_process.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fs = std::filesystem;
+using server_testing::readFile;
 using server_testing::ServerProcess;
 
 namespace {
@@ -23,13 +24,6 @@ const fs::path kContent = TRELM_CONTENT_DIR;
 const std::string kWebRoot = "http://game.example/";
 const std::string kDevice = "0123456789abcdef0123456789abcdef";
 const std::string kGame = "os=android&version=100&aid=10060";
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One server on a copy of the shipped content, so that a test can edit it.
 class ServerTest : public ::testing::Test {
@@ -41,8 +35,10 @@ protected:
     }
     void SetUp() override {
         fs::copy(kContent / "server", dir / "content", fs::copy_options::recursive);
+        db_ = database();
+        ASSERT_FALSE(db_.empty());
         server_ = std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--content", (dir / "content").string(), "--db", (dir / "reports.db").string(),
+            std::vector<std::string>{"--content", (dir / "content").string(), "--db", db_,
                                      "--settings", (kContent / "settings.ini").string(), "--web-root", kWebRoot},
             dir / "stderr.txt");
         ASSERT_NE(server_->port(), 0) << "the server's first line: \"" << server_->firstLine() << "\"\n"
@@ -70,16 +66,20 @@ protected:
         if (plain) *plain = deciphered.text;
         return doc;
     }
-    std::int64_t rows(const char* table) {
-        server::sqlite::Connection db(dir / "reports.db");
-        std::string sql = std::string("SELECT COUNT(*) FROM ") + table;
-        auto count = db.prepare(sql.c_str());
-        count.step();
-        return count.integer(0);
+    virtual std::string database() { return (dir / "reports.db").string(); }
+    // The reports stored, as the store counts them: starts and clears.
+    std::pair<std::int64_t, std::int64_t> stored() {
+        std::pair<std::int64_t, std::int64_t> n{0, 0};
+        for (const auto& day : server::openReportStore(db_)->daily()) {
+            n.first += day.starts;
+            for (auto c : day.clears) n.second += c;
+        }
+        return n;
     }
 
     static inline std::optional<com::velkor::Settings> settings_;
     test_support::TempDir dir;
+    std::string db_;
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<httplib::Client> client_;
 };
@@ -125,27 +125,92 @@ TEST_F(ServerTest, AnEditedDocumentIsServedAnewAndABrokenEditIsNot) {
     rewrite(off);
     EXPECT_EQ(waitFor("of"), "of");
 
-    rewrite("<config><conf name=\"adenable\" value=\"broken\"></config>");
-    // The server looks at the file on a request; wait until it has refused it.
-    auto refused = [&] { return readFile(dir / "stderr.txt").find("still serving the last good version") != std::string::npos; };
-    for (int i = 0; i < 200 && !refused(); ++i) {
-        get("/trelm/c.php");
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Broken, and nested far deeper than any reader's stack would go.
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<a>";
+    for (int i = 0; i < 100'000; ++i) deep += "</a>";
+    for (const auto& [text, reason] : {std::pair<std::string, std::string>{"<config><conf name=\"adenable\" value=\"broken\"></config>", "not well-formed"},
+                                       {deep, "nested 100000 deep"}}) {
+        rewrite(text);
+        // The server looks at the file on a request; wait until it has refused it.
+        auto refused = [&] { return readFile(dir / "stderr.txt").find(reason) != std::string::npos; };
+        for (int i = 0; i < 200 && !refused(); ++i) {
+            get("/trelm/c.php");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(refused()) << reason;
+        EXPECT_EQ(adenable(), "of");
     }
-    EXPECT_TRUE(refused());
-    EXPECT_EQ(adenable(), "of");
+    EXPECT_NE(readFile(dir / "stderr.txt").find("still serving the last good version"), std::string::npos);
 
     rewrite(original);
     EXPECT_EQ(waitFor("on"), "on");
 }
 
-TEST_F(ServerTest, GoodReportsAreStoredAndCountedOnTheFiguresPage) {
-    EXPECT_EQ(status("/trelm/i.php?" + kGame + "&u=" + kDevice), 200);
-    EXPECT_EQ(status("/trelm/i.php?" + kGame + "&u=fedcba9876543210fedcba9876543210"), 200);
-    for (int stage : {1, 1, 2, 5})
-        EXPECT_EQ(status("/trelm/stage.php?" + kGame + "&u=" + kDevice + "&last_clear_stage=" + std::to_string(stage)), 200);
-    EXPECT_EQ(rows("starts"), 2);
-    EXPECT_EQ(rows("clears"), 4);
+namespace {
+
+enum class Store { sqlite, postgres };
+std::string nameOf(Store s) { return s == Store::sqlite ? "SQLite" : "PostgreSQL"; }
+void PrintTo(Store s, std::ostream* out) { *out << nameOf(s); }
+
+// The same server on either store.
+class ServerReportsTest : public ServerTest, public ::testing::WithParamInterface<Store> {
+protected:
+    std::string database() override {
+        if (GetParam() == Store::sqlite) return ServerTest::database();
+        cluster_ = std::make_unique<server_testing::PostgresCluster>();
+        EXPECT_TRUE(cluster_->ok()) << cluster_->log();
+        return cluster_->ok() ? cluster_->newDatabase() : std::string();
+    }
+    std::unique_ptr<server_testing::PostgresCluster> cluster_;
+};
+
+}  // namespace
+
+// Every report that is exactly what the game sends is stored before its
+// 200; anything else is 400 (405 for another method) and stores nothing.
+TEST_P(ServerReportsTest, ReportsAreCheckedStoredAndCountedOnTheFiguresPage) {
+    const std::string u = "&u=" + kDevice;
+    struct Case {
+        std::string target;
+        int status;
+        int starts, clears;  // stored by it
+    };
+    const Case cases[] = {
+        {"/trelm/i.php?" + kGame + u, 200, 1, 0},
+        {"/trelm/i.php?" + kGame + "&u=fedcba9876543210fedcba9876543210", 200, 1, 0},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=1", 200, 0, 1},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=1", 200, 0, 1},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=2", 200, 0, 1},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=5", 200, 0, 1},
+        {"/trelm/i.php", 400, 0, 0},
+        {"/trelm/i.php?" + kGame, 400, 0, 0},
+        {"/trelm/i.php?os=ios&version=100&aid=10060" + u, 400, 0, 0},
+        {"/trelm/i.php?" + kGame + "&u=0123456789ABCDEF0123456789ABCDEF", 400, 0, 0},
+        {"/trelm/i.php?" + kGame + "&u=%27%3B%20DROP%20TABLE%20starts%3B%20--%2000000000", 400, 0, 0},
+        {"/trelm/i.php?" + kGame + u + u, 400, 0, 0},
+        {"/trelm/i.php?" + kGame + u + "&file=..%2F..%2Fsettings.ini", 400, 0, 0},
+        {"/trelm/stage.php?" + kGame + u, 400, 0, 0},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=0", 400, 0, 0},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=6", 400, 0, 0},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=1%00", 400, 0, 0},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=1&last_clear_stage=2", 400, 0, 0},
+        {"/trelm/stage.php?" + kGame + u + "&last_clear_stage=" + std::string(3000, '9'), 400, 0, 0},
+    };
+    std::pair<std::int64_t, std::int64_t> expected{0, 0};
+    for (const Case& c : cases) {
+        auto r = get(c.target);
+        ASSERT_TRUE(r) << c.target;
+        EXPECT_EQ(r->status, c.status) << c.target;
+        EXPECT_EQ(r->body.find("DROP"), std::string::npos) << "a refusal never echoes the request";
+        expected.first += c.starts;
+        expected.second += c.clears;
+        EXPECT_EQ(stored(), expected) << c.target;
+    }
+    // Reports are GETs; other methods store nothing either.
+    EXPECT_EQ(client_->Post("/trelm/i.php?" + kGame + u, "", "text/plain")->status, 405);
+    EXPECT_EQ(client_->Head("/trelm/i.php?" + kGame + u)->status, 405);
+    EXPECT_EQ(stored(), expected);
 
     auto page = get("/stats");
     ASSERT_TRUE(page);
@@ -154,34 +219,8 @@ TEST_F(ServerTest, GoodReportsAreStoredAndCountedOnTheFiguresPage) {
         << page->body;
 }
 
-TEST_F(ServerTest, BadReportsAnswer400AndStoreNothing) {
-    const std::string u = "&u=" + kDevice;
-    for (const std::string& target : std::vector<std::string>{
-             "/trelm/i.php",
-             "/trelm/i.php?" + kGame,
-             "/trelm/i.php?os=ios&version=100&aid=10060" + u,
-             "/trelm/i.php?" + kGame + "&u=0123456789ABCDEF0123456789ABCDEF",
-             "/trelm/i.php?" + kGame + "&u=%27%3B%20DROP%20TABLE%20starts%3B%20--%2000000000",
-             "/trelm/i.php?" + kGame + u + u,
-             "/trelm/i.php?" + kGame + u + "&file=..%2F..%2Fsettings.ini",
-             "/trelm/stage.php?" + kGame + u,
-             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=0",
-             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=6",
-             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=1%00",
-             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=1&last_clear_stage=2",
-             "/trelm/stage.php?" + kGame + u + "&last_clear_stage=" + std::string(3000, '9'),
-         }) {
-        auto r = get(target);
-        ASSERT_TRUE(r) << target;
-        EXPECT_EQ(r->status, 400) << target;
-        EXPECT_EQ(r->body.find("DROP"), std::string::npos) << "a refusal never echoes the request";
-    }
-    // Reports are GETs; other methods store nothing either.
-    EXPECT_EQ(client_->Post("/trelm/i.php?" + kGame + u, "", "text/plain")->status, 405);
-    EXPECT_EQ(client_->Head("/trelm/i.php?" + kGame + u)->status, 405);
-    EXPECT_EQ(rows("starts"), 0);
-    EXPECT_EQ(rows("clears"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Stores, ServerReportsTest, ::testing::Values(Store::sqlite, Store::postgres),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(ServerTest, ThePagesAreServedAndUnknownPathsAre404) {
     auto footer = get("/trelm/webview/banner.php?" + kGame + "&param=footer");
@@ -202,7 +241,7 @@ TEST_F(ServerTest, ThePagesAreServedAndUnknownPathsAre404) {
     for (const char* target : {"/", "/trelm/", "/trelm/c.php/", "/trelm/C.PHP", "/trelm/config.xml", "/config.xml",
                                "/server/config.xml", "/settings.ini", "/trelm/../settings.ini",
                                "/trelm/%2e%2e/%2e%2e/settings.ini", "/webview/ourapp/../../trelm/c.php",
-                               "/trelm/webview/banner_footer.html", "/trelm//c.php", "/stats/"})
+                               "/trelm/webview/banner_footer.html", "/trelm//c.php", "/stats/", "/trelm/%zz.php"})
         EXPECT_EQ(status(target), 404) << target;
 }
 
@@ -215,21 +254,31 @@ TEST_F(ServerTest, StopsCleanlyAndNeverShowsTheCipherKey) {
     EXPECT_EQ(said.find(settings_->cipherIv), std::string::npos);
 }
 
+// A document the game could not read stops the start (status 1), as does a
+// settings file without a key (status 2); each says why.
 TEST(ServerStart, RefusesToStartWithoutUsableDocumentsOrKey) {
     test_support::TempDir dir;
     fs::create_directories(dir / "empty");
     { std::ofstream(dir / "bad.ini") << "cipher_key = short\ncipher_iv = short\n"; }
+    fs::copy(kContent / "server", dir / "deep", fs::copy_options::recursive);
+    {
+        std::ofstream deep(dir / "deep/config.xml");
+        for (int i = 0; i < 100'000; ++i) deep << "<a>";
+        for (int i = 0; i < 100'000; ++i) deep << "</a>";
+    }
     struct Case {
         const char* what;
         fs::path content, settings;
+        int status;
         const char* says;
     };
-    for (const Case& c : {Case{"no documents", dir / "empty", kContent / "settings.ini", "config.xml"},
-                          Case{"no usable key", kContent / "server", dir / "bad.ini", "cipher key"}}) {
+    for (const Case& c : {Case{"no documents", dir / "empty", kContent / "settings.ini", 1, "config.xml"},
+                          Case{"a document nested 100,000 deep", dir / "deep", kContent / "settings.ini", 1, "nested"},
+                          Case{"no usable key", kContent / "server", dir / "bad.ini", 2, "cipher key"}}) {
         ServerProcess s({"--content", c.content.string(), "--db", (dir / "r.db").string(), "--settings", c.settings.string()},
                         dir / "stderr.txt");
         EXPECT_EQ(s.port(), 0) << c.what;
-        EXPECT_EQ(s.stop(), 2) << c.what;
+        EXPECT_EQ(s.stop(), c.status) << c.what;
         EXPECT_NE(readFile(dir / "stderr.txt").find(c.says), std::string::npos) << c.what;
     }
 }

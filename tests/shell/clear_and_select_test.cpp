@@ -9,6 +9,7 @@
 using com::velkor::adv::GameStat;
 using shell_testing::Shell;
 using shell_testing::ShellWorld;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -91,12 +92,19 @@ TEST_F(Shell, AStageButtonLoadsItsStageAndAMissingStageIsAnErrorLine) {
     GameStat::set状態("st1_ステジージクリアー", true);
     com::velkor::GameEnv::シーン移動("select2");
     w.frames(3);
-    EXPECT_EQ(run(R"(tap 透明_btn_slct_st_02
+    // Stage 2's scene is put aside in this run's copy of the content, then back.
+    const fs::path scene = shell_testing::shellContent() / "scenes/st12.scene";
+    fs::rename(scene, scene.string() + ".aside");
+    const std::string missing = run(R"(tap 透明_btn_slct_st_02
 expect sound ok
 expect log Scene 'st12' couldn't be loaded
 expect scene select2
-tap 透明_btn_slct_st_01
-expect scene st11
+)");
+    fs::rename(scene.string() + ".aside", scene);
+    EXPECT_EQ(missing, "");
+    EXPECT_EQ(run(R"(tap 透明_btn_slct_st_02
+frames 3
+expect scene st12
 )"), "");
 }
 

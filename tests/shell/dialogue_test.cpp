@@ -100,6 +100,45 @@ expect hidden セリフ
 )"), "");
 }
 
+// read-dialogue reads an entry through however many lines it has, with the
+// close button where the next button was; `expect said` names the entry.
+TEST(ReadDialogue, ReadsEntriesOfOneTwoAndThreeLinesThroughToTheirClose) {
+    struct Case {
+        const char* spot;
+        const char* key;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"透明_fx_say1", "bg_altar_f一行", "ひとこと。"},
+        {"透明_fx_say2", "bg_altar_f二行", "あとの行。"},
+        {"透明_fx_say3", "bg_altar_f三行", "三行目です。"},
+    };
+    for (const auto& c : cases) {
+        shell_testing::ShellWorld s;
+        s.start();
+        const std::string spot = c.spot, key = c.key, last = c.lastLine;
+        EXPECT_EQ(s.run("tap " + spot + "\nexpect said " + key + "\nread-dialogue\nexpect hidden セリフ\n" +
+                        "expect text セリフテキスト " + last + "\nexpect sound cancel\n"),
+                  "")
+            << spot;
+        // Read through once, the panel is gone: a second read has nothing to read.
+        EXPECT_NE(s.run("read-dialogue\n").find("t:1: no dialogue is shown"), std::string::npos) << spot;
+    }
+}
+
+TEST_F(Shell, ExpectSaidNamesTheEntriesStartedSinceTheLastOne) {
+    start();
+    ASSERT_EQ(run("tap 透明_fx_say2\nread-dialogue\ntap 透明_fx_say1\nread-dialogue\nexpect said bg_altar_f二行\n"), "");
+    // Both were consumed by the expectation before.
+    EXPECT_NE(run("expect said bg_altar_f一行\n").find("t:1: the dialogue entry \"bg_altar_f一行\" was not started (started: none)"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(run("tap 透明_fx_say3\nread-dialogue\nexpect said bg_altar_f開かない\n")
+                  .find("t:3: the dialogue entry \"bg_altar_f開かない\" was not started (started: bg_altar_f三行)"),
+              std::string::npos)
+        << out.str();
+}
+
 namespace {
 
 // Loads a script through a scene holding the manager; answers the manager.

@@ -51,6 +51,7 @@ private:
         shell::bind("透明_fx_say3", [this](SceneObject&) { say("bg_altar_f三行"); });
         shell::bind("透明_fx_lid", [this](SceneObject&) { say("bg_altar_f三行"); });
         shell::bind("透明_fx_say1", [this](SceneObject&) { say("bg_altar_f一行"); });
+        shell::bind("透明_fx_say2", [this](SceneObject&) { say("bg_altar_f二行"); });
         shell::bind("透明_fx_say0", [this](SceneObject&) { say("bg_altar_f空"); });
         shell::bind("透明_fx_exit", [this](SceneObject&) {
             com::velkor::adv::GameStat::set状態("st1_ステジージクリアー", true);

@@ -10,6 +10,7 @@
 #include "engine/game_views_for_front.hpp"
 #include "engine/scene_object.hpp"
 #include "platform/element.hpp"
+#include "platform/graphics.hpp"
 #include "platform/input.hpp"
 #include "platform/runtime.hpp"
 #include "platform/scene.hpp"
@@ -225,7 +226,9 @@ std::vector<std::string> unreachableSpots(StageController& stage) {
 
     if (platform::Scene* scene = stage.element().scene())
         scene->visit([&](platform::Element& e) {
-            if (e.name().rfind("透明_", 0) == 0 && !bound.count(e.name())) p.add(e.name() + " is a tap spot that nothing binds");
+            // One that takes no tap (no button) is a marker or a picture, not a spot.
+            if (e.name().rfind("透明_", 0) == 0 && e.get<platform::Button>() && !bound.count(e.name()))
+                p.add(e.name() + " is a tap spot that nothing binds");
         });
     return p.lines;
 }

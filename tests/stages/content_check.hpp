@@ -28,7 +28,8 @@ std::vector<std::string> unknownLiterals(const StageController& stage, const std
 
 // Every bound spot, with its room view or close-up shown and itself
 // enabled, receives a tap at its centre; and every 透明_ spot of the
-// stage's scene is bound. Leaves the views and spots as it found them.
+// stage's scene (a 透明_ element with a button) is bound. Leaves the views
+// and spots as it found them.
 std::vector<std::string> unreachableSpots(StageController& stage);
 
 // The string literals of a C++ source text, comments left out.

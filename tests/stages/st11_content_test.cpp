@@ -57,7 +57,11 @@ TEST_F(Stage1, TheCheckFindsASpotUnderAPictureAndAnUnboundSpot) {
     auto& cover = w.element("bg_st01_1").addChild("覆い");
     cover.rect() = w.element("透明_bg_st01_1_2").rect();
     cover.add<platform::Image>();
-    w.element("up_s1_2_door").addChild("透明_st1_2_forgotten").add<platform::Image>();
+    auto& forgotten = w.element("up_s1_2_door").addChild("透明_st1_2_forgotten");
+    forgotten.add<platform::Image>();
+    forgotten.add<platform::Button>();
+    // named like a spot but taking no tap: a marker, which nothing need bind
+    w.element("up_s1_2_door").addChild("透明_st1_2_marker").add<platform::Image>();
     EXPECT_EQ(lines(stage_testing::unreachableSpots(s)),
               "透明_bg_st01_1_2: a tap at its centre reaches nothing (it hits 覆い)\n"
               "透明_st1_2_forgotten is a tap spot that nothing binds\n");

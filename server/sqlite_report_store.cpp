@@ -1,4 +1,4 @@
-#include "server/report_store.hpp"
+#include "server/sqlite_report_store.hpp"
 
 namespace server {
 
@@ -49,24 +49,24 @@ sqlite::Connection& withSchema(sqlite::Connection& db) {
 
 }  // namespace
 
-ReportStore::ReportStore(const std::filesystem::path& file)
+SqliteReportStore::SqliteReportStore(const std::filesystem::path& file)
     : writer_(file),
       insertStart_(withSchema(writer_).prepare("INSERT INTO starts (at, device) VALUES (?1, ?2)")),
       insertClear_(writer_.prepare("INSERT INTO clears (at, device, stage) VALUES (?1, ?2, ?3)")),
       reader_(file),
       daily_(reader_.prepare(kDaily)) {}
 
-void ReportStore::addStart(std::string_view device, Clock::time_point at) {
+void SqliteReportStore::addStart(std::string_view device, Clock::time_point at) {
     std::lock_guard lock(writeMutex_);
     insertStart_.bind(1, seconds(at)).bind(2, device).run();
 }
 
-void ReportStore::addClear(std::string_view device, int stage, Clock::time_point at) {
+void SqliteReportStore::addClear(std::string_view device, int stage, Clock::time_point at) {
     std::lock_guard lock(writeMutex_);
     insertClear_.bind(1, seconds(at)).bind(2, device).bind(3, std::int64_t{stage}).run();
 }
 
-std::vector<DayFigures> ReportStore::daily() {
+std::vector<DayFigures> SqliteReportStore::daily() {
     std::lock_guard lock(readMutex_);
     std::vector<DayFigures> rows;
     daily_.reset();

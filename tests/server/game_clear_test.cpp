@@ -1,0 +1,66 @@
+// A stage's clear through the game program against the game server: the
+// footer does not react while the clear runs, so leaving cannot cut it
+// short before its record and its report.
+#include <gtest/gtest.h>
+
+#include "game_run.hpp"
+#include "server/sqlite_report_store.hpp"
+#include "server_process.hpp"
+#include "support/temp_dir.hpp"
+
+using server_testing::runGame;
+
+TEST(GameClear, TheMenuTappedDuringTheClearOpensNothingAndTheClearIsRecordedAndReported) {
+    test_support::TempDir dir;
+    std::string output;
+    {
+        server_testing::ServerProcess server({"--db", (dir / "reports.db").string()}, dir / "server.err");
+        ASSERT_NE(server.port(), 0) << server.firstLine();
+        const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+        // Stage 1 continued with the red balloon tied; the yellow one opens the door.
+        auto run = runGame(dir, url, R"(settle
+set key itm_bln_mizu_1_st1 true
+set key itm_ito_st1 true
+set key itm_bln_mizu_2_st1 true
+set key proc_st1_scale_1入力成功 true
+set key itm_chees_st1 true
+set key proc_st1_scale_2入力成功 true
+set key itm_ruler_st1 true
+set key itm_bln_r_0_st1 true
+set key itm_bln_r_1_st1 true
+set key itm_bln_y_1_st1 true
+set key itm_bln_r_2_st1 true
+set key itm_bln_y_2_st1 true
+set key st1_赤い風船を結ぶ true
+tap 透明_bg_st01_con
+tap 透明_bg_st01_1_3
+tap 透明_st1_1_table_2
+select z_itm_bln_y_2
+tap 透明_st1_1_button_2b
+settle
+tap 移動_st01_01_右
+tap 透明_s1_2_door_2
+wait 1
+tap-anyway HELPボタン
+tap-anyway HELPTESTボタン
+tap-anyway アイテムセル00
+expect view UIViews ""
+expect view UpViews ""
+expect scene st11
+until scene select2 10
+settle
+expect key 最終クリア 1
+expect tappable 透明_btn_slct_st_02
+)",
+                           "--scene st11");
+        output = run.output;
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(server.stop(), 0);
+    }
+    for (const char* button : {"HELPボタン", "HELPTESTボタン", "アイテムセル00"})
+        EXPECT_NE(output.find(std::string("tap-anyway ") + button + ": nothing"), std::string::npos) << output;
+    server::SqliteReportStore store(dir / "reports.db");
+    auto days = store.daily();
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].clears[0], 1);
+}

@@ -1,0 +1,58 @@
+// Stage 4's content: its scene holds every name its controller uses, every
+// spot can be tapped, and the spots only a handler enables start disabled.
+#include <gtest/gtest.h>
+
+#include "../shell/shell_world.hpp"
+#include "platform/element.hpp"
+#include "stages/content_check.hpp"
+#include "stages/st17.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell_testing::Shell;
+
+const fs::path kSource = fs::path(TRELM_SOURCE_DIR) / "src/stages/st17.cpp";
+const fs::path kDialogue = fs::path(TRELM_CONTENT_DIR) / "Xml/advdata.xml";
+
+std::string lines(const std::vector<std::string>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += p + "\n";
+    return out;
+}
+
+struct Stage4 : Shell {
+    st17& stage() {
+        start("st17");
+        auto* s = w.element("st17_controller").get<st17>();
+        EXPECT_NE(s, nullptr);
+        return *s;
+    }
+};
+
+}  // namespace
+
+TEST_F(Stage4, EveryNameTheControllerUsesIsInTheScenes) {
+    st17& s = stage();
+    EXPECT_EQ(lines(stage_testing::missingTableNames(s)), "");
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, kSource, kDialogue)), "");
+}
+
+TEST_F(Stage4, EverySpotTakesATapAtItsCentre) {
+    st17& s = stage();
+    EXPECT_EQ(lines(stage_testing::unreachableSpots(s)), "");
+}
+
+// The spots a handler enables start disabled; the dial starts at position 1.
+TEST_F(Stage4, StartStates) {
+    stage();
+    std::string script = "expect view Views bg_st07_0\nexpect view UpViews \"\"\n";
+    for (const char* spot : {"透明_st7_2_cabinet_r2", "透明_st7_2_cabinet_b2", "透明_st7_2_cabinet_t_4", "透明_st7_2_cabinet_t_5",
+                             "透明_st7_1_nezu_3", "透明_st7_1_door_2", "透明_st7_1_door_3", "透明_st7_1_door_4",
+                             "透明_st7_1_kairo_pp_2", "透明_st7_1_dial_2", "透明_st7_1_door_5"})
+        script += std::string("expect untappable ") + spot + "\n";
+    script += "expect tappable 透明_st7_1_kairo_2\nexpect shown lock_st7_1\nexpect shown st7_1_door_close\n";
+    for (const char* position : {"lock_st7_2", "lock_st7_3", "lock_st7_4", "lock_st7_5", "lock_st7_6"})
+        script += std::string("expect hidden ") + position + "\n";
+    EXPECT_EQ(run(script), "");
+}
