@@ -1,6 +1,7 @@
 #include "explore/search.hpp"
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <set>
@@ -95,6 +96,7 @@ private:
     std::map<std::string, Continued> continued_;
     std::set<std::string> spotsSeen_, itemsSeen_, linesSaid_, hintsSeen_;
     std::string clearFlag_;
+    std::size_t nextProgress_{20000};
 };
 
 Result Search::run() {
@@ -127,6 +129,12 @@ Result Search::run() {
             result_.totals.stoppedBecause = "the search stopped after " + std::to_string(options_.maxStates) +
                                             " states (--max-states); dead ends are not reported for an unfinished search";
             break;
+        }
+        // A long search says how far it is, on the standard error.
+        if (states_.size() >= nextProgress_) {
+            std::fprintf(stderr, "explore %s: %zu states, %zu moves, %zu to expand\n", world_.stage().c_str(), states_.size(),
+                         result_.totals.moves, queue_.size());
+            nextProgress_ += 20000;
         }
         Stored next = std::move(queue_.front());
         queue_.pop_front();
