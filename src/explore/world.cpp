@@ -30,6 +30,8 @@ World::World(const std::filesystem::path& contentDir, std::string stage)
     : stage_(std::move(stage)),
       runtime_({contentDir, {}, platform::Screen{640, 1384}, platform::FrameClock::Mode::virtual_time}),
       driver_(runtime_, out_, [this] { runtime_.runFrame(); }) {
+    // The footer's kind outlives scenes in a running game; a new one starts normal.
+    gamebase::現在のフッター = "normal";
     com::velkor::registerAllComponents(runtime_.kinds());
     com::velkor::ad::installAdapters();
     platform::ads::setOutcome(platform::ads::Outcome::completes);

@@ -103,8 +103,10 @@ TEST_F(Explorer, FindsADeadEndInPlayAndOneOnlyAContinueReaches) {
     struct Case {
         Variant variant;
         bool throughAContinue;
+        const char* lastLine;  // of the move that made the game unwinnable
     };
-    for (Case c : {Case{Variant::keyUsedUpByTheBox, false}, Case{Variant::continueForgetsTheExit, true}}) {
+    for (Case c : {Case{Variant::keyUsedUpByTheBox, false, "tap 透明_ex_box"},
+                   Case{Variant::continueForgetsTheExit, true, "tap 透明_bg_ex_con"}}) {
         SCOPED_TRACE(static_cast<int>(c.variant));
         auto r = search(c.variant);
         ASSERT_TRUE(r.totals.complete) << r.totals.stoppedBecause;
@@ -113,6 +115,8 @@ TEST_F(Explorer, FindsADeadEndInPlayAndOneOnlyAContinueReaches) {
         ASSERT_FALSE(deadEnds.empty()) << text(r);
         const Finding& first = r.findings[deadEnds.front()];
         const std::string script = explore::reproducer(r, deadEnds.front());
+        ASSERT_FALSE(first.path.empty()) << script;
+        EXPECT_EQ(first.path.back().back(), c.lastLine) << script;
         EXPECT_EQ(script.find("tap 透明_bg_ex_con") != std::string::npos, c.throughAContinue) << script;
         explore::StateKey reached;
         EXPECT_EQ(replay(c.variant, r, deadEnds.front(), "", &reached), "");

@@ -1,8 +1,8 @@
 #pragma once
 // A tiny stage for the explorer's tests, in the one scene of
 // tests/fixtures/explore: a key, a box the key opens (with a coin in it),
-// a door the key opens once the coin is taken, and the exit behind the
-// door. Each variant plants one fault; `mended` has none.
+// a door the key opens, and the exit behind the door. Each variant plants
+// one fault; `mended` has none.
 #include <array>
 
 #include "stages/stage_controller.hpp"
@@ -11,7 +11,7 @@ namespace explore_testing {
 
 enum class Variant {
     mended,
-    keyUsedUpByTheBox,       // the box keeps the key the door needs: a dead end
+    keyUsedUpByTheBox,       // the box keeps the key the door needs: opening it first is a dead end
     continueForgetsTheExit,  // the restore rules leave the exit shut: a dead end only a continue reaches
     unreachableSpot,         // a spot bound but never enabled
     misspeltLine,            // the door says a line the dialogue script does not hold
@@ -36,11 +36,10 @@ public:
 
     void onTapDoor(SceneObject&) {
         closeDialogue();
-        if (selected() != "z_itm_key" || !isSet("itm_coin_ex")) {
+        if (selected() != "z_itm_key") {
             say(variant == Variant::misspeltLine ? "bg_altar_f開かなぃ" : "bg_altar_f開かない");
             return;
         }
-        take("z_itm_key");
         setKey("proc_door_ex");
         apply(doorSteps(true));
     }
@@ -87,7 +86,6 @@ private:
         stages::Steps box = boxSteps();
         if (v == Variant::keyUsedUpByTheBox) box.insert(box.begin(), {take, "z_itm_key"});
         stages::Steps door = doorSteps(v != Variant::continueForgetsTheExit);
-        door.insert(door.begin(), {take, "z_itm_key"});
         d.restoreRules = {{"itm_key_ex", {{give, "z_itm_key"}, {hide, "ex_key"}, {disable, "透明_ex_key"}}},
                           {"proc_box_ex", box},
                           {"itm_coin_ex", {{give, "z_itm_coin"}, {hide, "ex_coin"}, {disable, "透明_ex_coin"}, {hint}}},
