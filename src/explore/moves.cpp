@@ -13,6 +13,7 @@
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
 #include "shell/gamebase.hpp"
+#include "stages/stage_controller.hpp"
 
 namespace explore {
 namespace {
@@ -42,14 +43,6 @@ bool takesTap(World& world, platform::Element& e) {
 ItemBox* box(World& world) {
     platform::Element* e = world.driver().element("アイテムボックス");
     return e ? e->get<ItemBox>() : nullptr;
-}
-
-gamebase* shell(World& world) {
-    platform::Scene* scene = world.runtime().scenes().findLoaded(world.stage());
-    if (!scene) return nullptr;
-    for (const auto& root : scene->roots())
-        if (auto found = root->componentsInSubtree<gamebase>(false); !found.empty()) return found.front();
-    return nullptr;
 }
 
 }  // namespace
@@ -94,7 +87,8 @@ std::vector<Move> movesIn(World& world) {
             moves.push_back({{(selected ? "inspect " : "select ") + cell->アイテム名}, {}});
         }
     }
-    if (gamebase* base = shell(world); base && base->セリフ表示中) moves.push_back({{"read-dialogue"}, {}});
+    if (StageController* stage = world.controller(); stage && stage->基礎 && stage->基礎->セリフ表示中)
+        moves.push_back({{"read-dialogue"}, {}});
     if (platform::Element* menu = world.driver().element("HELPボタン"); menu && takesTap(world, *menu))
         moves.push_back({world.leaveAndContinueLines(), {}});
     return moves;
