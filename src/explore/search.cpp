@@ -239,8 +239,8 @@ void Search::runMove(int from, const Move& move) {
             fault("a move failed: " + line + ": " + error, from, move.lines);
             return;
         }
-        if (line.rfind("tap ", 0) == 0 && line == move.lines.back() && isContinue) spotsSeen_.insert(line.substr(4));
     }
+    if (isContinue) spotsSeen_.insert(world_.continueSpot());
     if (std::string error = world_.settle(); !error.empty()) {
         fault(error, from, move.lines);
         return;

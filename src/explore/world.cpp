@@ -81,7 +81,10 @@ std::string World::load() {
         for (const stages::Binding& b : stage->data().bindings) {
             const auto* standard = std::get_if<stages::Standard>(&b.handler);
             if (standard && *standard == stages::Standard::newGame) newGame_.insert(newGame_.end(), {"tap " + b.spot, "settle"});
-            if (standard && *standard == stages::Standard::continueGame) leaveAndContinue_.push_back("tap " + b.spot);
+            if (standard && *standard == stages::Standard::continueGame) {
+                continueSpot_ = b.spot;
+                leaveAndContinue_.push_back("tap " + b.spot);
+            }
         }
         spotsKnown_ = true;
     }

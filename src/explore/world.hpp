@@ -60,6 +60,8 @@ public:
     const std::vector<std::string>& newGameLines() const { return newGame_; }
     // The lines that leave through the menu and continue from stage select.
     const std::vector<std::string>& leaveAndContinueLines() const { return leaveAndContinue_; }
+    // The start screen's continue spot those lines end by tapping.
+    const std::string& continueSpot() const { return continueSpot_; }
 
     const std::string& stage() const { return stage_; }
     // The stage's controller; null until loaded (or when the scene has none).
@@ -85,6 +87,7 @@ private:
     driver::Driver driver_;
     std::vector<std::string> newGame_;
     std::vector<std::string> leaveAndContinue_;
+    std::string continueSpot_;
     bool spotsKnown_{false};
 };
 
