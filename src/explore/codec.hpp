@@ -2,6 +2,8 @@
 // Codec: one pass over a state's fields that either writes them into bytes
 // (capture) or reads them back out of bytes (restore), so capture and
 // restore can never disagree on what a state holds or in which order.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
