@@ -1,5 +1,6 @@
 // trelm: the game program. It opens the game window; `--script FILE` plays
-// it from a script, `--headless` without a window.
+// it from a script, `--headless` without a window; `trelm explore STAGE`
+// searches every state a player can reach in a stage.
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "ad/install.hpp"
+#include "app/local_documents.hpp"
 #include "app/settings.hpp"
 #include "driver/ads_commands.hpp"
 #include "driver/driver.hpp"
 #include "driver/screenshot_command.hpp"
 #include "driver/services_commands.hpp"
 #include "driver/shell_commands.hpp"
+#include "explore/command.hpp"
 #include "game_components.hpp"
 #include "platform/ads/outcome.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
@@ -96,6 +99,16 @@ int main(int argc, char** argv) {
     app.add_option("--server", serverUrl, "the game server's base URL (overrides server_url)");
     app.add_option("--web-root", webRoot, "the web server's root URL (overrides web_root)");
     app.add_option("--setting", settingOverrides, "override one setting: NAME=VALUE (repeatable)");
+    bool localDocuments = false;
+    app.add_flag("--local-documents", localDocuments,
+                 "serve the game server's documents from the content folder inside the program (no server needed)");
+    explore::CommandOptions exploring;
+    auto* explore = app.add_subcommand("explore", "search every state a player can reach in a stage (headless, no server)");
+    explore->add_option("STAGE", exploring.stage, "the stage's scene, st11 and so on")->required();
+    explore->add_option("--max-states", exploring.maxStates, "stop the search after this many states (default 200000)");
+    explore->add_option("--json", exploring.jsonFile, "also write the report as JSON to this file");
+    explore->add_option("--scripts", exploring.scriptsDir, "also write each finding's reproducer into this folder");
+    app.fallthrough();
     CLI11_PARSE(app, argc, argv);
 
     platform::Screen screen;
@@ -108,6 +121,10 @@ int main(int argc, char** argv) {
     auto settings = readSettings(settingsFile, settingsNamed, serverUrl, webRoot, settingOverrides);
     if (!settings) return 2;
     com::velkor::Settings::install(std::move(*settings));
+    if (*explore) {
+        exploring.contentDir = contentDir;
+        return explore::runCommand(exploring);
+    }
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -134,7 +151,8 @@ int main(int argc, char** argv) {
     platform::ads::setSelfClosing(headless);
     // Headless runs use the network too, so scripts can play against a
     // server; they stay silent and open nothing.
-    runtime.http().setTransport(platform::curl::makeTransport());
+    if (localDocuments) runtime.http().setTransport(com::velkor::makeLocalDocuments(contentDir));
+    else runtime.http().setTransport(platform::curl::makeTransport());
     runtime.http().setTimeout(com::velkor::Settings::current().httpTimeoutSeconds);
     runtime.http().setMaxAnswerBytes(static_cast<std::size_t>(com::velkor::Settings::current().httpMaxAnswerBytes));
     if (!headless) {

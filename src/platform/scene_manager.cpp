@@ -135,6 +135,7 @@ void SceneManager::completePending() {
         }
         Scene& s = *r.scene;
         s.loaded_ = true;
+        ++loadsCompleted_;
         loaded_.push_back(std::move(r.scene));
         if (!active_) active_ = &s;
         for (std::size_t i = 0; i < s.roots().size(); ++i) {

@@ -7,6 +7,7 @@
 // included, before the next frame runs. A load by name or build number
 // replaces every loaded scene; elements marked to survive scene changes
 // live on in the scene "DontDestroyOnLoad".
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +42,9 @@ public:
     void load(std::unique_ptr<Scene> scene, LoadMode mode);
 
     bool hasPending() const { return !pending_.empty(); }
+    // How many loads have completed: a tool that keeps pointers into the
+    // loaded scenes sees from it when they may have gone.
+    std::uint64_t loadsCompleted() const { return loadsCompleted_; }
     // Completes the requests, in order, waking each new scene's components.
     void completePending();
 
@@ -86,6 +90,7 @@ private:
     // boot screen waiting to move on) gets its answer, the log one line.
     std::set<std::string, std::less<>> reportedFailures_;
     void reportFailure(std::string line);
+    std::uint64_t loadsCompleted_{0};
 };
 
 }  // namespace platform

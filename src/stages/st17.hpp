@@ -19,6 +19,10 @@ public:
     // last opened; 0 on every scene load, never saved.
     int input_st7_入力テキスト_L = 0;
     int input_st7_入力テキスト_R = 0;
+    void ownFields(stages::StateFields& f) override {
+        f.field(input_st7_入力テキスト_L);
+        f.field(input_st7_入力テキスト_R);
+    }
 
     platform::Routine onTap透明_st7_1_nezu_1(SceneObject& me);
     platform::Routine onTap透明_st7_1_nezu_3(SceneObject& me);

@@ -19,6 +19,7 @@
 #include "platform/component.hpp"
 #include "platform/routine.hpp"
 #include "stages/stage_data.hpp"
+#include "stages/state_fields.hpp"
 
 class gamebase;
 
@@ -48,6 +49,11 @@ public:
     void onTapPickUp(SceneObject& me, const stages::PickUp& pickUp);
     void onTapCombination(SceneObject& me, const stages::Combination& combination);
     void onTapRefusal(SceneObject& me, const stages::Refusal& refusal);
+
+    // The fields of its own a stage keeps beyond the state store and the
+    // scene (the counters of a counting lock): `f.field(counter)` for each,
+    // so that a captured state holds them and a restored one gets them back.
+    virtual void ownFields(stages::StateFields& f) { (void)f; }
 
 protected:
     static constexpr const char* 閉じるボタン = "閉じるボタン";

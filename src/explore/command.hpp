@@ -1,0 +1,21 @@
+#pragma once
+// `trelm explore STAGE`: searches the stage and reports; answers the exit
+// status (0: nothing wrong, 1: a dead end or a fault, 2: the search could
+// not run or did not finish).
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace explore {
+
+struct CommandOptions {
+    std::string stage;
+    std::filesystem::path contentDir;
+    std::size_t maxStates{200000};
+    std::string jsonFile;    // empty: no JSON
+    std::string scriptsDir;  // empty: the reproducers only in the report
+};
+
+int runCommand(const CommandOptions& options);
+
+}  // namespace explore

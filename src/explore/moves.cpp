@@ -1,0 +1,97 @@
+#include "explore/moves.hpp"
+
+#include <set>
+#include <string_view>
+
+#include "driver/driver.hpp"
+#include "engine/item_box.hpp"
+#include "engine/item_box_cell.hpp"
+#include "engine/many_item_box.hpp"
+#include "engine/scene_object.hpp"
+#include "explore/world.hpp"
+#include "platform/element.hpp"
+#include "platform/graphics.hpp"
+#include "platform/input.hpp"
+#include "shell/gamebase.hpp"
+#include "stages/stage_controller.hpp"
+
+namespace explore {
+namespace {
+
+using com::velkor::adv::SceneObject;
+using com::velkor::adv::ui::ItemBox;
+
+// Buttons of the shell that are not moves of the puzzle (or are made by a
+// move of their own: the menu leads to the continue, the dialogue buttons
+// to reading it through, the item cells and arrows to selecting).
+const std::set<std::string, std::less<>> kNotMoves = {
+    "HELPボタン",   "HELPTESTボタン", "ECボタン",       "DEBUGボタン",    "DEBUGスクロール", "クリアボタン",
+    "セリフ送りボタン", "セリフ閉じるボタン", "タッチ不可カバー", "アイテム右ボタン", "アイテム左ボタン",
+};
+
+// A tap at the element's centre would click it (or a button inside it).
+bool takesTap(World& world, platform::Element& e) {
+    const auto& rt = world.runtime();
+    const platform::Vec2 centre = e.worldRect().center();
+    if (!rt.screen().containsPixel(rt.screen().toScreen(centre))) return false;
+    platform::Element* hit = platform::hitTest(world.runtime().scenes(), centre);
+    if (!hit) return false;
+    platform::Button* button = platform::clickTarget(*hit);
+    return button && button->element().isInside(e);
+}
+
+ItemBox* box(World& world) {
+    platform::Element* e = world.driver().element("アイテムボックス");
+    return e ? e->get<ItemBox>() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> itemsInBox(World& world) {
+    std::vector<std::string> out;
+    if (ItemBox* b = box(world))
+        for (const auto& cell : b->boxCells)
+            if (cell && !cell->empty()) out.push_back(cell->アイテム名);
+    return out;
+}
+
+std::vector<Move> movesIn(World& world) {
+    std::vector<Move> moves;
+    const Objects& bound = world.boundObjects.get(world.runtime(), [&] {
+        Objects out;
+        for (const std::string& name : world.scenes())
+            if (platform::Scene* scene = world.runtime().scenes().findLoaded(name))
+                for (const auto& root : scene->roots())
+                    root->forEach(
+                        [&](platform::Element& e) {
+                            if (auto* o = e.get<SceneObject>(); o && !kNotMoves.count(e.name())) out.emplace_back(&e, o);
+                        },
+                        false);
+        return out;
+    });
+    for (auto [e, o] : bound)
+        if (o->getアクティブ() && o->getOnClick() && e->activeInHierarchy() && takesTap(world, *e))
+            moves.push_back({{"tap " + e->name()}, e->name()});
+    if (ItemBox* b = box(world); b && b->element().activeInHierarchy()) {
+        const auto* paged = dynamic_cast<com::velkor::adv::ui::manyItemBox*>(b);
+        for (std::size_t i = 0; i < b->boxCells.size(); ++i) {
+            auto* cell = b->boxCells[i].get();
+            if (!cell || cell->empty()) continue;
+            // An item on another page is reached through the box's arrows.
+            const int page = static_cast<int>(i) / com::velkor::adv::ui::manyItemBox::cellsPerPage;
+            platform::Element* reach = &cell->element();
+            if (paged && page != paged->アイテムpos)
+                reach = world.driver().element(page > paged->アイテムpos ? "アイテム右ボタン" : "アイテム左ボタン");
+            if (!reach || !takesTap(world, *reach)) continue;
+            const bool selected = cell->アイテム名 == b->選択中アイテム名;
+            moves.push_back({{(selected ? "inspect " : "select ") + cell->アイテム名}, {}});
+        }
+    }
+    if (StageController* stage = world.controller(); stage && stage->基礎 && stage->基礎->セリフ表示中)
+        moves.push_back({{"read-dialogue"}, {}});
+    if (platform::Element* menu = world.driver().element("HELPボタン"); menu && takesTap(world, *menu))
+        moves.push_back({world.leaveAndContinueLines(), {}});
+    return moves;
+}
+
+}  // namespace explore

@@ -1,0 +1,376 @@
+#include "explore/search.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/game_stat.hpp"
+#include "explore/appearance.hpp"
+#include "explore/crash_note.hpp"
+#include "explore/moves.hpp"
+#include "explore/snapshot.hpp"
+#include "explore/world.hpp"
+#include "platform/log.hpp"
+#include "shell/gamebase.hpp"
+#include "shell/kyakuhon_manager.hpp"
+#include "stages/stage_controller.hpp"
+
+namespace explore {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct KeyHash {
+    std::size_t operator()(const StateKey& k) const { return static_cast<std::size_t>(k.a ^ (k.b << 1)); }
+};
+
+struct State {
+    StateKey key;
+    int parent{-1};
+    Lines move;  // the move from the parent that first reached it
+    int depth{0};
+    bool clears{false};  // one of its moves reaches the clear
+};
+
+// A state kept until it is expanded: its parts that differ from the new game's.
+struct Stored {
+    struct Part {
+        std::uint32_t index;
+        std::uint64_t hash;
+        std::string bytes;
+    };
+    int id;
+    StateKey key;
+    std::string globals;
+    std::vector<Part> changed;
+};
+
+class Search {
+public:
+    Search(World& world, const Options& options)
+        : world_(world), options_(options), capturer_(world.runtime(), world.scenes()) {}
+
+    Result run();
+
+private:
+    void expand(const Stored& stored);
+    // Runs one move from the live state `from`: a new state, the clear, or a fault.
+    void runMove(int from, const Move& move);
+    bool putBack(const Snapshot& target);
+    Snapshot materialize(const Stored& stored) const;
+    void noteContinue(const Appearance& live, const Appearance& continued, int to);
+    int admit(const Snapshot& s, int parent, const Lines& move);
+    void fault(const std::string& what, int from, const Lines& move, std::vector<std::string> details = {});
+    std::vector<Lines> pathTo(int id) const;
+    void noteContent();
+    void findDeadEnds();
+    void findUnreachable();
+
+    World& world_;
+    Options options_;
+    Capturer capturer_;
+    Result result_;
+    Snapshot base_;
+    Snapshot target_;  // the state being expanded
+    Snapshot live_;    // what the world holds now
+    bool liveKnown_{false};
+    std::vector<State> states_;
+    std::unordered_map<StateKey, int, KeyHash> ids_;
+    std::deque<Stored> queue_;
+    std::vector<std::pair<int, int>> edges_;
+    std::set<std::string> faultsSeen_;
+    struct Seen {
+        std::size_t finding;
+        std::size_t times;
+    };
+    std::map<std::string, Seen> continueFindings_;  // each difference -> its finding
+    // A continue rebuilds the stage from what is stored alone, so its
+    // outcome is known once it was seen for the same stored state.
+    struct Continued {
+        int state;
+        Appearance appearance;
+    };
+    std::map<std::string, Continued> continued_;
+    std::set<std::string> spotsSeen_, itemsSeen_, linesSaid_, hintsSeen_;
+    std::string clearFlag_;
+    std::size_t nextProgress_{20000};
+};
+
+Result Search::run() {
+    const auto started = std::chrono::steady_clock::now();
+    platform::log::setEcho(false);
+    if (std::string error = world_.load(); !error.empty()) {
+        result_.totals.complete = false;
+        result_.totals.stoppedBecause = error;
+        return result_;
+    }
+    result_.stage = world_.stage();
+    result_.newGame = world_.newGameLines();
+    clearFlag_ = world_.controller()->data().clearFlag;
+    for (const std::string& line : result_.newGame) {
+        if (std::string error = world_.run(line); !error.empty()) {
+            result_.totals.complete = false;
+            result_.totals.stoppedBecause = "the new game failed: " + line + ": " + error;
+            return result_;
+        }
+    }
+    if (std::string error = world_.settle(); !error.empty()) fault(error, -1, {});
+    base_ = capturer_.capture();
+    live_ = base_;
+    liveKnown_ = true;
+    admit(base_, -1, {});
+    noteContent();
+    while (!queue_.empty()) {
+        if (states_.size() > options_.maxStates) {
+            result_.totals.complete = false;
+            result_.totals.stoppedBecause = "the search stopped after " + std::to_string(options_.maxStates) +
+                                            " states (--max-states); dead ends are not reported for an unfinished search";
+            break;
+        }
+        // A long search says how far it is, on the standard error.
+        if (states_.size() >= nextProgress_) {
+            std::fprintf(stderr, "explore %s: %zu states, %zu moves, %zu to expand\n", world_.stage().c_str(), states_.size(),
+                         result_.totals.moves, queue_.size());
+            nextProgress_ += 20000;
+        }
+        Stored next = std::move(queue_.front());
+        queue_.pop_front();
+        expand(next);
+    }
+    crash_note::clear();
+    for (const auto& [key, seen] : continueFindings_)
+        result_.findings[seen.finding].details.push_back("seen after " + std::to_string(seen.times) + " continues");
+    if (result_.totals.complete) findDeadEnds();
+    findUnreachable();
+    result_.totals.states = states_.size();
+    result_.totals.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return result_;
+}
+
+int Search::admit(const Snapshot& s, int parent, const Lines& move) {
+    if (auto it = ids_.find(s.key); it != ids_.end()) return it->second;
+    const int id = static_cast<int>(states_.size());
+    states_.push_back({s.key, parent, move, parent < 0 ? 0 : states_[parent].depth + 1});
+    ids_.emplace(s.key, id);
+    Stored stored{id, s.key, s.globals, {}};
+    for (std::size_t i = 0; i < s.parts() && i < base_.parts(); ++i)
+        if (s.part(i) != base_.part(i))
+            stored.changed.push_back({static_cast<std::uint32_t>(i), s.partHashes[i], std::string(s.part(i))});
+    queue_.push_back(std::move(stored));
+    return id;
+}
+
+bool Search::putBack(const Snapshot& target) {
+    if (liveKnown_ && live_ == target) return true;
+    if (!liveKnown_ || !world_.inStage()) {
+        if (std::string error = world_.load(); !error.empty()) return false;
+        live_ = capturer_.capture();
+    }
+    if (!capturer_.restore(target, live_)) return false;
+    live_ = target;
+    liveKnown_ = true;
+    return true;
+}
+
+Snapshot Search::materialize(const Stored& stored) const {
+    Snapshot s;
+    s.globals = stored.globals;
+    s.key = stored.key;
+    s.partHashes = base_.partHashes;
+    s.bytes.reserve(base_.bytes.size());
+    s.ends.reserve(base_.parts());
+    auto changed = stored.changed.begin();
+    for (std::size_t i = 0; i < base_.parts(); ++i) {
+        if (changed != stored.changed.end() && changed->index == i) {
+            s.bytes += changed->bytes;
+            s.partHashes[i] = changed->hash;
+            ++changed;
+        } else {
+            s.bytes += base_.part(i);
+        }
+        s.ends.push_back(static_cast<std::uint32_t>(s.bytes.size()));
+    }
+    return s;
+}
+
+void Search::expand(const Stored& stored) {
+    target_ = materialize(stored);
+    if (!putBack(target_)) {
+        fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
+        return;
+    }
+    crash_note::setState(world_.stage(), result_.newGame, pathTo(stored.id));
+    for (const Move& move : movesIn(world_)) {
+        if (!putBack(target_)) {
+            fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
+            return;
+        }
+        runMove(stored.id, move);
+    }
+}
+
+void Search::runMove(int from, const Move& move) {
+    ++result_.totals.moves;
+    if (!move.spot.empty()) spotsSeen_.insert(move.spot);
+    const bool isContinue = move.lines == world_.leaveAndContinueLines();
+    Appearance before;
+    if (isContinue) {
+        before = appearanceOf(world_);
+        if (auto it = continued_.find(target_.globals); it != continued_.end()) {
+            edges_.emplace_back(from, it->second.state);
+            noteContinue(before, it->second.appearance, it->second.state);
+            return;
+        }
+    }
+    crash_note::setMove(move.lines);
+    platform::log::clear();
+    liveKnown_ = false;  // until captured again
+    for (const std::string& line : move.lines) {
+        std::string error;
+        try {
+            error = world_.run(line);
+        } catch (const std::exception& e) {
+            error = std::string("it threw: ") + e.what();
+        }
+        if (!error.empty()) {
+            fault("a move failed: " + line + ": " + error, from, move.lines);
+            return;
+        }
+    }
+    if (isContinue) spotsSeen_.insert(world_.continueSpot());
+    if (std::string error = world_.settle(); !error.empty()) {
+        fault(error, from, move.lines);
+        return;
+    }
+    for (const auto& l : platform::log::lines())
+        if (l.level == platform::log::Level::error) fault("error line: " + l.text, from, move.lines);
+    platform::log::clear();
+    if (com::velkor::adv::GameStat::get状態(clearFlag_, false)) {
+        states_[from].clears = true;
+        const int moves = states_[from].depth + 1;
+        if (result_.totals.shortestClear < 0 || moves < result_.totals.shortestClear) result_.totals.shortestClear = moves;
+        return;
+    }
+    if (!world_.inStage()) {
+        fault("the move left the stage without clearing it", from, move.lines);
+        return;
+    }
+    Snapshot after = capturer_.capture(&target_);
+    const std::size_t known = states_.size();
+    const int to = admit(after, from, move.lines);
+    live_ = std::move(after);
+    liveKnown_ = true;
+    edges_.emplace_back(from, to);
+    if (static_cast<std::size_t>(to) >= known) noteContent();
+    if (!isContinue) return;
+    Appearance continued = appearanceOf(world_);
+    continued_[target_.globals] = {to, continued};
+    noteContinue(before, continued, to);
+}
+
+// Each difference is reported once, with the first (shortest) path that shows it.
+void Search::noteContinue(const Appearance& live, const Appearance& continued, int to) {
+    ++result_.totals.continues;
+    for (std::string& line : differences(live, continued)) {
+        if (auto it = continueFindings_.find(line); it != continueFindings_.end()) {
+            ++it->second.times;
+            continue;
+        }
+        continueFindings_[line] = {result_.findings.size(), 1};
+        result_.findings.push_back({Finding::Kind::continueDifference, std::move(line), {}, pathTo(to), true, states_[to].key});
+    }
+}
+
+void Search::fault(const std::string& what, int from, const Lines& move, std::vector<std::string> details) {
+    if (!faultsSeen_.insert(what).second) return;
+    Finding f{Finding::Kind::fault, what, std::move(details), from < 0 ? std::vector<Lines>{} : pathTo(from), true};
+    if (!move.empty()) f.path.push_back(move);
+    result_.findings.push_back(std::move(f));
+}
+
+std::vector<Lines> Search::pathTo(int id) const {
+    std::vector<Lines> path;
+    for (int at = id; at > 0; at = states_[at].parent) path.push_back(states_[at].move);
+    return {path.rbegin(), path.rend()};
+}
+
+// Records what the live (newly reached) state shows: items, an open line, the hint id.
+void Search::noteContent() {
+    for (const std::string& item : itemsInBox(world_)) itemsSeen_.insert(item);
+    StageController* stage = world_.controller();
+    if (!stage) return;
+    hintsSeen_.insert(stage->help_str);
+    if (stage->基礎 && stage->基礎->セリフ表示中 && stage->基礎->実行中脚本) linesSaid_.insert(stage->基礎->実行中脚本->イベント名);
+}
+
+void Search::findDeadEnds() {
+    // Moves to the clear, counted backwards from the states that reach it.
+    std::vector<std::vector<int>> into(states_.size());
+    for (auto [from, to] : edges_) into[to].push_back(from);
+    std::vector<int> toClear(states_.size(), -1);
+    std::deque<int> frontier;
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].clears) {
+            toClear[i] = 1;
+            frontier.push_back(static_cast<int>(i));
+        }
+    while (!frontier.empty()) {
+        int at = frontier.front();
+        frontier.pop_front();
+        result_.totals.longestPathToClear = std::max(result_.totals.longestPathToClear, toClear[at]);
+        for (int before : into[at])
+            if (toClear[before] < 0) {
+                toClear[before] = toClear[at] + 1;
+                frontier.push_back(before);
+            }
+    }
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (toClear[i] >= 0) continue;
+        ++result_.totals.deadEndStates;
+        // Reported where the game became unwinnable: the parent could still clear.
+        const int parent = states_[i].parent;
+        if (parent >= 0 && toClear[parent] < 0) continue;
+        auto path = pathTo(static_cast<int>(i));
+        std::vector<std::string> details{"reached in " + std::to_string(path.size()) + " moves" +
+                                         (path.empty() ? std::string() : "; the last one: " + path.back().back())};
+        result_.findings.push_back({Finding::Kind::deadEnd, "no sequence of moves reaches the clear from here",
+                                    std::move(details), std::move(path), true, states_[i].key});
+    }
+}
+
+void Search::findUnreachable() {
+    StageController* stage = world_.controller();
+    if (!stage) return;
+    const auto& data = stage->data();
+    auto unreachable = [&](const std::string& what) {
+        result_.findings.push_back({Finding::Kind::unreachable, what, {}, {}, false});
+    };
+    for (const stages::Binding& b : data.bindings) {
+        const auto* standard = std::get_if<stages::Standard>(&b.handler);
+        if (standard && (*standard == stages::Standard::hintButton || *standard == stages::Standard::newGame)) continue;
+        if (!spotsSeen_.count(b.spot)) unreachable("spot never enabled and on screen: " + b.spot);
+    }
+    for (const stages::Item& item : data.items)
+        if (!itemsSeen_.count(item.name)) unreachable("item never obtained: " + item.name);
+    for (const stages::Refusal& r : data.refusals)
+        if (!linesSaid_.count(r.line)) unreachable("dialogue entry never said: " + r.line);
+    std::vector<std::string> hints{data.firstHint};
+    for (const stages::HintRule& rule : data.hintRules) hints.push_back(rule.id);
+    for (const std::string& id : std::set<std::string>(hints.begin(), hints.end()))
+        if (!hintsSeen_.count(id)) unreachable("hint id never current: " + id);
+}
+
+}  // namespace
+
+bool Result::failed() const {
+    for (const Finding& f : findings)
+        if (f.kind == Finding::Kind::deadEnd || f.kind == Finding::Kind::fault) return true;
+    return !totals.complete;
+}
+
+Result search(World& world, const Options& options) { return Search(world, options).run(); }
+
+}  // namespace explore

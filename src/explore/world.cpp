@@ -1,0 +1,114 @@
+#include "explore/world.hpp"
+
+#include "ad/install.hpp"
+#include "app/local_documents.hpp"
+#include "driver/ads_commands.hpp"
+#include "driver/services_commands.hpp"
+#include "driver/shell_commands.hpp"
+#include "game_components.hpp"
+#include "platform/ads/outcome.hpp"
+#include "engine/scene_object.hpp"
+#include "platform/element.hpp"
+#include "platform/log.hpp"
+#include "shell/gamebase.hpp"
+#include "shell/select2.hpp"
+#include "stages/stage_controller.hpp"
+
+namespace explore {
+namespace {
+
+// The stage-select button that opens the stage, and the clear flag that unlocks it.
+const select2::ステージボタン* buttonOf(const std::string& stage) {
+    for (const auto& b : select2::ボタン)
+        if (stage == b.scene) return &b;
+    return nullptr;
+}
+
+}  // namespace
+
+World::World(const std::filesystem::path& contentDir, std::string stage)
+    : stage_(std::move(stage)),
+      runtime_({contentDir, {}, platform::Screen{640, 1384}, platform::FrameClock::Mode::virtual_time}),
+      driver_(runtime_, out_, [this] { runtime_.runFrame(); }) {
+    // The footer's kind outlives scenes in a running game; a new one starts normal.
+    gamebase::現在のフッター = "normal";
+    com::velkor::registerAllComponents(runtime_.kinds());
+    com::velkor::ad::installAdapters();
+    platform::ads::setOutcome(platform::ads::Outcome::completes);
+    platform::ads::setSelfClosing(true);
+    runtime_.http().setTransport(com::velkor::makeLocalDocuments(contentDir));
+    driver::addCoreCommands(driver_);
+    driver::addServicesCommands(driver_);
+    driver::addStorageCommands(driver_);
+    driver::addShellCommands(driver_);
+    driver::addAdsCommands(driver_);
+
+    const select2::ステージボタン* button = buttonOf(stage_);
+    if (button && button->flag) newGame_.push_back(std::string("set key ") + button->flag + " true");
+    newGame_.push_back("settle");
+    leaveAndContinue_ = {"tap HELPボタン", "settle", "tap selectinメニュー", "settle", "tap selectはい", "settle"};
+    if (button) leaveAndContinue_.push_back(std::string("tap ") + button->spot);
+    leaveAndContinue_.push_back("settle");
+}
+
+std::string World::load() {
+    if (!runtime_.scenes().load(stage_)) return "there is no scene \"" + stage_ + "\"";
+    runtime_.completeLoads();
+    if (std::string error = settle(); !error.empty()) return error;
+    StageController* stage = controller();
+    if (!stage) return "\"" + stage_ + "\" holds no stage controller";
+    if (!spotsKnown_) {
+        // The stage's own spots for a new game and a continue, once it is known.
+        for (const stages::Binding& b : stage->data().bindings) {
+            const auto* standard = std::get_if<stages::Standard>(&b.handler);
+            if (standard && *standard == stages::Standard::newGame) newGame_.insert(newGame_.end(), {"tap " + b.spot, "settle"});
+            if (standard && *standard == stages::Standard::continueGame) {
+                continueSpot_ = b.spot;
+                leaveAndContinue_.push_back("tap " + b.spot);
+            }
+        }
+        spotsKnown_ = true;
+    }
+    return {};
+}
+
+// Quiet as the driver's settle means it, and still quiet a frame later.
+std::string World::settle(double limitSeconds) {
+    auto& clock = runtime_.clock();
+    const double until = clock.time() + limitSeconds;
+    auto busy = [&] {
+        return runtime_.routines().alive() > 0 || runtime_.scenes().hasPending() || runtime_.pendingStarts() > 0;
+    };
+    do {
+        while (busy()) {
+            if (clock.time() >= until)
+                return "the game was not quiet after " + std::to_string(static_cast<int>(limitSeconds)) + " seconds (" +
+                       std::to_string(runtime_.routines().alive()) + " routines alive)";
+            runtime_.runFrame();
+        }
+        runtime_.runFrame();
+    } while (busy());
+    return {};
+}
+
+StageController* World::controller() {
+    platform::Scene* scene = runtime_.scenes().findLoaded(stage_);
+    if (!scene) return nullptr;
+    for (const auto& root : scene->roots())
+        if (auto found = root->componentsInSubtree<StageController>(false); !found.empty()) return found.front();
+    return nullptr;
+}
+
+std::vector<std::string> World::scenes() const {
+    std::vector<std::string> out{stage_};
+    for (const char* shared : gamebase::共有シーン) out.push_back(shared);
+    return out;
+}
+
+bool World::inStage() {
+    for (const std::string& name : scenes())
+        if (!runtime_.scenes().findLoaded(name)) return false;
+    return true;
+}
+
+}  // namespace explore

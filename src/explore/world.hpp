@@ -1,0 +1,92 @@
+#pragma once
+// World: one stage played headless for the explorer. It holds the runtime
+// (preferences in memory, the server's documents served inside the
+// program, the virtual clock) and a driver with every command a script
+// has, so each move is run as the very lines its reproducer holds.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/driver.hpp"
+#include "platform/runtime.hpp"
+
+class StageController;
+namespace com::velkor::adv {
+class SceneObject;
+}
+
+namespace explore {
+
+// Something worked out from the loaded scenes, worked out again after any load.
+template <class T>
+class PerLoad {
+public:
+    template <class Make>
+    const T& get(platform::Runtime& rt, Make&& make) {
+        const std::uint64_t loads = rt.scenes().loadsCompleted();
+        if (!made_ || loads != loads_) {
+            value_ = make();
+            loads_ = loads;
+            made_ = true;
+        }
+        return value_;
+    }
+
+private:
+    T value_{};
+    std::uint64_t loads_{0};
+    bool made_{false};
+};
+
+using Objects = std::vector<std::pair<platform::Element*, com::velkor::adv::SceneObject*>>;
+
+class World {
+public:
+    World(const std::filesystem::path& contentDir, std::string stage);
+
+    // Loads the stage scene afresh (the start screen) and waits until it is
+    // quiet; answers why not, "" when it is.
+    std::string load();
+    // Runs one line of a driver script; answers its failure, "" when it held.
+    std::string run(const std::string& line) { return driver_.runLine(line); }
+    // Runs frames until the game is quiet, at most `limitSeconds` of game time.
+    std::string settle(double limitSeconds = 300);
+
+    // The lines every reproducer starts with: the stage opened at stage
+    // select (the clear flag before it), then a new game.
+    const std::vector<std::string>& newGameLines() const { return newGame_; }
+    // The lines that leave through the menu and continue from stage select.
+    const std::vector<std::string>& leaveAndContinueLines() const { return leaveAndContinue_; }
+    // The start screen's continue spot those lines end by tapping.
+    const std::string& continueSpot() const { return continueSpot_; }
+
+    const std::string& stage() const { return stage_; }
+    // The stage's controller; null until loaded (or when the scene has none).
+    StageController* controller();
+    // The stage scene and the shared scenes next to it: what a state is taken from.
+    std::vector<std::string> scenes() const;
+    // Those scenes are loaded.
+    bool inStage();
+    platform::Runtime& runtime() { return runtime_; }
+    driver::Driver& driver() { return driver_; }
+
+    // The scene objects with a tap bound (moves.cpp), and those of the room
+    // views and close-ups (appearance.cpp).
+    PerLoad<Objects> boundObjects;
+    PerLoad<Objects> viewObjects;
+
+private:
+    std::string stage_;
+    platform::Runtime runtime_;
+    std::ostringstream out_;
+    driver::Driver driver_;
+    std::vector<std::string> newGame_;
+    std::vector<std::string> leaveAndContinue_;
+    std::string continueSpot_;
+    bool spotsKnown_{false};
+};
+
+}  // namespace explore
