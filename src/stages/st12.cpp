@@ -125,7 +125,7 @@ const std::vector<stages::Binding> bindings = {
     {"透明_st2_3_fridge_l_box", pickUp},
     {"透明_bg_st02_1_2", zoom},
     {"透明_st2_1_l_1a", zoom},
-    {"透明_st2_1_l_1", on(&st12::onTap透明_st2_1_l_1)},
+    {"透明_st2_1_l_1", zoom},
     {"透明_st2_1_l_2", zoom},
     {"透明_st2_1_l_z_1", on(&st12::onTap透明_st2_1_l_z_1)},
     {"透明_st2_1_plate_1", on(&st12::onTap透明_st2_1_plate_1)},
@@ -153,11 +153,11 @@ const std::vector<stages::Arrow> arrows = {
     {"移動_st02_02_左", "bg_st02_1"},
 };
 
-// 透明_st2_1_l_1 opens up_st2_1_l_z too, with the mouse's squeak: its own handler.
 const std::vector<stages::Zoom> zooms = {
     {"透明_bg_st02_1_1", "up_st2_1_bb"},
     {"透明_st2_1_bb", "up_st2_1_bb_z"},
     {"透明_bg_st02_1_2", "up_st2_1_l"},
+    {"透明_st2_1_l_1", "up_st2_1_l_z", "nezu"},  // the mouse squeaks
     {"透明_st2_1_l_1a", "up_st2_1_l_z"},
     {"透明_st2_1_l_2", "up_st2_1_plate"},
     {"透明_bg_st02_1_3", "up_st2_1_r"},
@@ -327,14 +327,6 @@ constexpr st12::Placing iceInBeaker{item::ice, key::iceInBeaker, "透明_st2_1_l
 }  // namespace
 
 st12::st12() : StageController(stage2) {}
-
-// ==== wall 1: the mouse squeaks as its close-up opens (up_st2_1_l) =====================
-
-void st12::onTap透明_st2_1_l_1(SceneObject&) {
-    sound("nezu");
-    closeDialogue();
-    openCloseUp("up_st2_1_l_z");
-}
 
 // ==== item close-ups: the stick ===========================================================
 

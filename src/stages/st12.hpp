@@ -12,7 +12,6 @@ class st12 : public StageController {
 public:
     st12();
 
-    void onTap透明_st2_1_l_1(SceneObject& me);
     void onTap透明_z_itm_take(SceneObject& me);
     void onTap透明_z_itm_take_glue(SceneObject& me);
     platform::Routine onTap透明_st2_2_cabinet_1(SceneObject& me);

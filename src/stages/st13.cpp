@@ -85,7 +85,7 @@ const std::vector<stages::Binding> bindings = {
     {"透明_st3_2_cabinet_r_2", pickUp},
     {"透明_st3_2_pro_z_4", on(&st13::onTap透明_st3_2_pro_z_4)},
     {"透明_bg_st03_1_2", zoom},
-    {"透明_st3_1_l_1", on(&st13::onTap透明_st3_1_l_1)},
+    {"透明_st3_1_l_1", zoom},
     {"透明_st3_1_l_2", zoom},
     {"透明_st3_1_l_3", zoom},
     {"透明_st3_1_nezu_1", on(&st13::onTap透明_st3_1_nezu_1)},
@@ -141,6 +141,7 @@ const std::vector<stages::Zoom> zooms = {
     {"透明_st3_1_r_1", "up_st3_1_pic"},
     {"透明_st3_1_r_2", "up_st3_1_door_z"},
     {"透明_bg_st03_1_2", "up_st3_1_l"},
+    {"透明_st3_1_l_1", "up_st3_1_nezu", "nezu"},  // the mouse squeaks
     {"透明_st3_1_l_2", "up_st3_1_drw"},
     {"透明_st3_1_l_3", "up_st3_1_pro"},
     {"透明_st3_1_drw_1", "up_st3_1_drw_z"},
@@ -610,12 +611,6 @@ platform::Routine st13::onTap透明_st3_2_bear_1(SceneObject&) {
 }
 
 // ==== room 1: the mouse (up_st3_1_nezu) =======================================================
-
-void st13::onTap透明_st3_1_l_1(SceneObject&) {
-    closeDialogue();
-    sound("nezu");
-    openCloseUp("up_st3_1_nezu");
-}
 
 // It takes the cheese and leaves the lever's switch.
 platform::Routine st13::onTap透明_st3_1_nezu_1(SceneObject&) {

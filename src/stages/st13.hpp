@@ -30,7 +30,6 @@ public:
     platform::Routine onTap透明_st3_2_sink_l_2(SceneObject& me);
     platform::Routine onTap透明_st3_2_bear_1(SceneObject& me);
     // ---- room 1: the mouse ----
-    void onTap透明_st3_1_l_1(SceneObject& me);
     platform::Routine onTap透明_st3_1_nezu_1(SceneObject& me);
     // ---- room 1: the colour-lamp device ----
     platform::Routine onTap透明_st3_1_pro_l_z_1(SceneObject& me);

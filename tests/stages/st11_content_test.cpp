@@ -4,34 +4,19 @@
 
 #include <fstream>
 
-#include "../shell/shell_world.hpp"
 #include "platform/element.hpp"
 #include "platform/graphics.hpp"
-#include "stages/content_check.hpp"
+#include "stages/stage_content.hpp"
 #include "stages/st11.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using shell_testing::Shell;
+using stage_testing::kDialogue;
+using stage_testing::lines;
 
-const fs::path kSource = fs::path(TRELM_SOURCE_DIR) / "src/stages/st11.cpp";
-const fs::path kDialogue = fs::path(TRELM_CONTENT_DIR) / "Xml/advdata.xml";
-
-std::string lines(const std::vector<std::string>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p + "\n";
-    return out;
-}
-
-struct Stage1 : Shell {
-    st11& stage() {
-        start("st11");
-        auto* s = w.element("st11_controller").get<st11>();
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
+struct Stage1 : stage_testing::StageContent<st11> {
+    Stage1() : StageContent("st11") {}
 };
 
 }  // namespace
@@ -39,7 +24,7 @@ struct Stage1 : Shell {
 TEST_F(Stage1, EveryNameTheControllerUsesIsInTheScenes) {
     st11& s = stage();
     EXPECT_EQ(lines(stage_testing::missingTableNames(s)), "");
-    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, kSource, kDialogue)), "");
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, source(), kDialogue)), "");
 }
 
 TEST_F(Stage1, EverySpotTakesATapAtItsCentre) {

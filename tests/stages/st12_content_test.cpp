@@ -2,32 +2,17 @@
 // every spot can be tapped from its view or close-up.
 #include <gtest/gtest.h>
 
-#include "../shell/shell_world.hpp"
 #include "platform/element.hpp"
-#include "stages/content_check.hpp"
+#include "stages/stage_content.hpp"
 #include "stages/st12.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using shell_testing::Shell;
+using stage_testing::kDialogue;
+using stage_testing::lines;
 
-const fs::path kSource = fs::path(TRELM_SOURCE_DIR) / "src/stages/st12.cpp";
-const fs::path kDialogue = fs::path(TRELM_CONTENT_DIR) / "Xml/advdata.xml";
-
-std::string lines(const std::vector<std::string>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p + "\n";
-    return out;
-}
-
-struct Stage2 : Shell {
-    st12& stage() {
-        start("st12");
-        auto* s = w.element("st12_controller").get<st12>();
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
+struct Stage2 : stage_testing::StageContent<st12> {
+    Stage2() : StageContent("st12") {}
 };
 
 }  // namespace
@@ -35,7 +20,7 @@ struct Stage2 : Shell {
 TEST_F(Stage2, EveryNameTheControllerUsesIsInTheScenes) {
     st12& s = stage();
     EXPECT_EQ(lines(stage_testing::missingTableNames(s)), "");
-    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, kSource, kDialogue)), "");
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, source(), kDialogue)), "");
 }
 
 TEST_F(Stage2, EverySpotTakesATapAtItsCentre) {

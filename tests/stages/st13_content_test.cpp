@@ -2,32 +2,17 @@
 // every spot can be tapped.
 #include <gtest/gtest.h>
 
-#include "../shell/shell_world.hpp"
 #include "platform/element.hpp"
-#include "stages/content_check.hpp"
+#include "stages/stage_content.hpp"
 #include "stages/st13.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using shell_testing::Shell;
+using stage_testing::kDialogue;
+using stage_testing::lines;
 
-const fs::path kSource = fs::path(TRELM_SOURCE_DIR) / "src/stages/st13.cpp";
-const fs::path kDialogue = fs::path(TRELM_CONTENT_DIR) / "Xml/advdata.xml";
-
-std::string lines(const std::vector<std::string>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p + "\n";
-    return out;
-}
-
-struct Stage3 : Shell {
-    st13& stage() {
-        start("st13");
-        auto* s = w.element("st13_controller").get<st13>();
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
+struct Stage3 : stage_testing::StageContent<st13> {
+    Stage3() : StageContent("st13") {}
 };
 
 }  // namespace
@@ -35,7 +20,7 @@ struct Stage3 : Shell {
 TEST_F(Stage3, EveryNameTheControllerUsesIsInTheScenes) {
     st13& s = stage();
     EXPECT_EQ(lines(stage_testing::missingTableNames(s)), "");
-    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, kSource, kDialogue)), "");
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, source(), kDialogue)), "");
 }
 
 // The lamp device's blocker is the one spot nothing binds: once enabled it

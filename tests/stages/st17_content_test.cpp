@@ -2,32 +2,17 @@
 // spot can be tapped, and the spots only a handler enables start disabled.
 #include <gtest/gtest.h>
 
-#include "../shell/shell_world.hpp"
 #include "platform/element.hpp"
-#include "stages/content_check.hpp"
+#include "stages/stage_content.hpp"
 #include "stages/st17.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using shell_testing::Shell;
+using stage_testing::kDialogue;
+using stage_testing::lines;
 
-const fs::path kSource = fs::path(TRELM_SOURCE_DIR) / "src/stages/st17.cpp";
-const fs::path kDialogue = fs::path(TRELM_CONTENT_DIR) / "Xml/advdata.xml";
-
-std::string lines(const std::vector<std::string>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p + "\n";
-    return out;
-}
-
-struct Stage4 : Shell {
-    st17& stage() {
-        start("st17");
-        auto* s = w.element("st17_controller").get<st17>();
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
+struct Stage4 : stage_testing::StageContent<st17> {
+    Stage4() : StageContent("st17") {}
 };
 
 }  // namespace
@@ -35,7 +20,7 @@ struct Stage4 : Shell {
 TEST_F(Stage4, EveryNameTheControllerUsesIsInTheScenes) {
     st17& s = stage();
     EXPECT_EQ(lines(stage_testing::missingTableNames(s)), "");
-    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, kSource, kDialogue)), "");
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, source(), kDialogue)), "");
 }
 
 TEST_F(Stage4, EverySpotTakesATapAtItsCentre) {

@@ -2,32 +2,17 @@
 // every spot can be tapped where the player sees it.
 #include <gtest/gtest.h>
 
-#include "../shell/shell_world.hpp"
 #include "platform/element.hpp"
-#include "stages/content_check.hpp"
+#include "stages/stage_content.hpp"
 #include "stages/st18.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-using shell_testing::Shell;
+using stage_testing::kDialogue;
+using stage_testing::lines;
 
-const fs::path kSource = fs::path(TRELM_SOURCE_DIR) / "src/stages/st18.cpp";
-const fs::path kDialogue = fs::path(TRELM_CONTENT_DIR) / "Xml/advdata.xml";
-
-std::string lines(const std::vector<std::string>& problems) {
-    std::string out;
-    for (const auto& p : problems) out += p + "\n";
-    return out;
-}
-
-struct Stage5 : Shell {
-    st18& stage() {
-        start("st18");
-        auto* s = w.element("st18_controller").get<st18>();
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
+struct Stage5 : stage_testing::StageContent<st18> {
+    Stage5() : StageContent("st18") {}
 };
 
 }  // namespace
@@ -35,7 +20,7 @@ struct Stage5 : Shell {
 TEST_F(Stage5, EveryNameTheControllerUsesIsInTheScenes) {
     st18& s = stage();
     EXPECT_EQ(lines(stage_testing::missingTableNames(s)), "");
-    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, kSource, kDialogue)), "");
+    EXPECT_EQ(lines(stage_testing::unknownLiterals(s, source(), kDialogue)), "");
 }
 
 // The marker and the lock's error picture are named like spots but take no
