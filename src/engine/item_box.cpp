@@ -56,7 +56,7 @@ void ItemBox::setitem(const std::string& itemname, const std::string& imgpath) {
         ItemBoxCell& to = *cell(i + 1);
         to.アイテム削除();
         to.アイテムセット(from.アイテム名, from.アイテム画像パス);
-        to.set選択状態(from.get選択状態());
+        to.set選択状態(from._選択状態);
         割当表[to.アイテム名] = &to;
     }
     ItemBoxCell& front = *cell(0);
@@ -74,7 +74,7 @@ void ItemBox::deleteitem(const std::string& itemname) {
         return;
     }
     ItemBoxCell& held = *it->second;
-    if (itemname == 選択中アイテム名) {
+    if (itemname == get選択中()) {
         held.set選択状態(false);
         選択中アイテム名.clear();
     }
@@ -87,7 +87,7 @@ void ItemBox::deleteitem(const std::string& itemname) {
         ItemBoxCell& next = *cell(i + 1);
         if (next.empty()) break;
         here.アイテムセット(next.アイテム名, next.アイテム画像パス);
-        here.set選択状態(next.get選択状態());
+        here.set選択状態(next._選択状態);
         割当表[here.アイテム名] = &here;
         next.アイテム削除();
     }

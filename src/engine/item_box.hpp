@@ -34,7 +34,10 @@ public:
     virtual void deleteitem(const std::string& itemname);
     virtual void onClick(ItemBoxCell& c);
 
-    const std::string& get選択中() const { return 選択中アイテム名; }
+    const std::string& get選択中() const {
+        ++selectionReads;
+        return 選択中アイテム名;
+    }
     bool is選択中(const std::string& itemname) const;
     void 全選択解除();
 

@@ -2,6 +2,7 @@
 // ItemBoxCell: one cell of the item box. It holds at most one item (its
 // name and picture), draws one of two frames for selected and not, and
 // hands a tap on its button to the box.
+#include <cstdint>
 #include <string>
 
 #include "platform/component.hpp"
@@ -10,6 +11,12 @@
 namespace com::velkor::adv::ui {
 
 class ItemBox;
+
+// Counts every time the game asks which item is selected, over the whole
+// run. Copying the selection along with a moving item is no question and
+// is not counted. The explorer reads it to learn whether a move's outcome
+// could depend on the item selected.
+inline std::uint64_t selectionReads{0};
 
 class ItemBoxCell : public platform::Behaviour {
 public:
@@ -24,7 +31,10 @@ public:
 
     bool empty() const { return アイテム名.empty(); }
 
-    bool get選択状態() const { return _選択状態; }
+    bool get選択状態() const {
+        ++selectionReads;
+        return _選択状態;
+    }
     void set選択状態(bool v);
 
     void アイテムセット(const std::string& name, const std::string& imgpath);

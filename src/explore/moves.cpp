@@ -45,7 +45,37 @@ ItemBox* box(World& world) {
     return e ? e->get<ItemBox>() : nullptr;
 }
 
+// The items a tap selects (after paging the box with its arrows), front first.
+std::vector<std::string> reachableItems(World& world) {
+    std::vector<std::string> out;
+    ItemBox* b = box(world);
+    if (!b || !b->element().activeInHierarchy()) return out;
+    const auto* paged = dynamic_cast<com::velkor::adv::ui::manyItemBox*>(b);
+    for (std::size_t i = 0; i < b->boxCells.size(); ++i) {
+        auto* cell = b->boxCells[i].get();
+        if (!cell || cell->empty()) continue;
+        const int page = static_cast<int>(i) / com::velkor::adv::ui::manyItemBox::cellsPerPage;
+        platform::Element* reach = &cell->element();
+        if (paged && page != paged->アイテムpos)
+            reach = world.driver().element(page > paged->アイテムpos ? "アイテム右ボタン" : "アイテム左ボタン");
+        if (reach && takesTap(world, *reach)) out.push_back(cell->アイテム名);
+    }
+    return out;
+}
+
 }  // namespace
+
+BoxChoice boxChoiceIn(World& world) {
+    BoxChoice choice;
+    ItemBox* b = box(world);
+    if (!b) return choice;
+    choice.items = itemsInBox(world);
+    choice.selected = b->選択中アイテム名;
+    if (const auto* paged = dynamic_cast<com::velkor::adv::ui::manyItemBox*>(b)) choice.page = paged->アイテムpos;
+    choice.everyItemReachable = !choice.items.empty() && reachableItems(world) == choice.items;
+    choice.selectingIsPure = !b->onSelectKicker;
+    return choice;
+}
 
 std::vector<std::string> itemsInBox(World& world) {
     std::vector<std::string> out;
@@ -55,7 +85,7 @@ std::vector<std::string> itemsInBox(World& world) {
     return out;
 }
 
-std::vector<Move> movesIn(World& world) {
+std::vector<Move> movesIn(World& world, const BoxChoice& box) {
     std::vector<Move> moves;
     const Objects& bound = world.boundObjects.get(world.runtime(), [&] {
         Objects out;
@@ -72,25 +102,20 @@ std::vector<Move> movesIn(World& world) {
     for (auto [e, o] : bound)
         if (o->getアクティブ() && o->getOnClick() && e->activeInHierarchy() && takesTap(world, *e))
             moves.push_back({{"tap " + e->name()}, e->name()});
-    if (ItemBox* b = box(world); b && b->element().activeInHierarchy()) {
-        const auto* paged = dynamic_cast<com::velkor::adv::ui::manyItemBox*>(b);
-        for (std::size_t i = 0; i < b->boxCells.size(); ++i) {
-            auto* cell = b->boxCells[i].get();
-            if (!cell || cell->empty()) continue;
-            // An item on another page is reached through the box's arrows.
-            const int page = static_cast<int>(i) / com::velkor::adv::ui::manyItemBox::cellsPerPage;
-            platform::Element* reach = &cell->element();
-            if (paged && page != paged->アイテムpos)
-                reach = world.driver().element(page > paged->アイテムpos ? "アイテム右ボタン" : "アイテム左ボタン");
-            if (!reach || !takesTap(world, *reach)) continue;
-            const bool selected = cell->アイテム名 == b->選択中アイテム名;
-            moves.push_back({{(selected ? "inspect " : "select ") + cell->アイテム名}, {}});
-        }
+    if (box.oneClass()) {
+        // Selecting is no move within the class; each item's close-up is.
+        for (const std::string& item : box.items) moves.push_back({{"inspect " + item}, {}, true});
+    } else if (!box.selected.empty() || !box.everyItemReachable || !box.selectingIsPure) {
+        for (const std::string& item : reachableItems(world))
+            moves.push_back({{(item == box.selected ? "inspect " : "select ") + item}, {}, true});
+    } else if (!box.items.empty()) {
+        // Nothing selected: whichever item is selected, the state is the class's.
+        moves.push_back({{"select " + box.items.front()}, {}, true});
     }
     if (StageController* stage = world.controller(); stage && stage->基礎 && stage->基礎->セリフ表示中)
         moves.push_back({{"read-dialogue"}, {}});
     if (platform::Element* menu = world.driver().element("HELPボタン"); menu && takesTap(world, *menu))
-        moves.push_back({world.leaveAndContinueLines(), {}});
+        moves.push_back({world.leaveAndContinueLines(), {}, true});
     return moves;
 }
 

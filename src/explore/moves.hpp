@@ -1,10 +1,16 @@
 #pragma once
 // The moves a player has in a quiet state, each as the driver lines that
 // make it with real taps: every enabled spot whose centre takes the tap
-// (with the item selected now), selecting each other item of the box,
-// opening the selected item's close-up, reading an open dialogue through,
-// and leaving through the menu to continue from stage select. Adverts,
-// hints, the shop, the debug panel and the box's page arrows are not moves.
+// (with the item selected now), selecting an item of the box, opening an
+// item's close-up, reading an open dialogue through, and leaving through
+// the menu to continue from stage select. Adverts, hints, the shop, the
+// debug panel and the box's page arrows are not moves.
+//
+// Selecting is a pure move: it changes which item is selected and the
+// box's page, nothing else, and any selection is one tap from any other.
+// So the states that differ only in which item is selected (some item is,
+// and a tap reaches every item) are one class, kept as the state with the
+// box's front item selected on the first page.
 #include <string>
 #include <vector>
 
@@ -14,10 +20,30 @@ class World;
 
 struct Move {
     std::vector<std::string> lines;
-    std::string spot;  // the spot a tap move taps, empty for the others
+    std::string spot;           // the spot a tap move taps, empty for the others
+    // Run once for a class of selections: it names its item itself (a
+    // select, an item's close-up), or it leaves the stage (what a continue
+    // restores is what is stored, whatever is selected).
+    bool oncePerClass{false};
 };
 
-std::vector<Move> movesIn(World& world);
+// What the item box holds and offers in a quiet state.
+struct BoxChoice {
+    std::vector<std::string> items;  // front first
+    std::string selected;            // "" when none is
+    int page{0};
+    bool everyItemReachable{false};  // a tap (after the arrows) selects each item
+    bool selectingIsPure{false};     // selecting starts nothing of the game's
+
+    // The state stands for every state that differs from it only in which item is selected.
+    bool oneClass() const { return !selected.empty() && everyItemReachable && selectingIsPure; }
+    // The class's kept state: the front item selected on the first page.
+    bool isKeptOfClass() const { return oneClass() && selected == items.front() && page == 0; }
+};
+
+BoxChoice boxChoiceIn(World& world);
+
+std::vector<Move> movesIn(World& world, const BoxChoice& box);
 
 // The items of the box, front first.
 std::vector<std::string> itemsInBox(World& world);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/game_stat.hpp"
+#include "engine/item_box_cell.hpp"
 #include "explore/appearance.hpp"
 #include "explore/crash_note.hpp"
 #include "explore/moves.hpp"
@@ -57,8 +58,11 @@ public:
 
 private:
     void expand(const Stored& stored);
-    // Runs one move from the live state `from`: a new state, the clear, or a fault.
-    void runMove(int from, const Move& move);
+    // Runs one move from the live state `from`: a new state, the clear, or
+    // a fault. Answers whether the game asked which item is selected on the way.
+    bool runMove(int from, const Move& move);
+    // Selects the box's front item when the state is one of a class kept as that.
+    std::string keepOfClass(Lines& lines);
     bool putBack(const Snapshot& target);
     Snapshot materialize(const Stored& stored) const;
     void noteContinue(const Appearance& live, const Appearance& continued, int to);
@@ -203,17 +207,40 @@ void Search::expand(const Stored& stored) {
         return;
     }
     crash_note::setState(world_.stage(), result_.newGame, pathTo(stored.id));
-    for (const Move& move : movesIn(world_)) {
-        if (!putBack(target_)) {
-            fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
-            return;
+    const BoxChoice box = boxChoiceIn(world_);
+    auto putBackOrFault = [&] {
+        if (putBack(target_)) return true;
+        fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
+        return false;
+    };
+    for (const Move& move : movesIn(world_, box)) {
+        if (!putBackOrFault()) return;
+        if (!runMove(stored.id, move) || !box.oneClass() || move.oncePerClass) continue;
+        // The outcome may depend on the item selected: the same move with each other one.
+        for (const std::string& item : box.items) {
+            if (item == box.selected) continue;
+            if (!putBackOrFault()) return;
+            Move with = move;
+            with.lines.insert(with.lines.begin(), "select " + item);
+            runMove(stored.id, with);
         }
-        runMove(stored.id, move);
     }
 }
 
-void Search::runMove(int from, const Move& move) {
+std::string Search::keepOfClass(Lines& lines) {
+    const BoxChoice box = boxChoiceIn(world_);
+    if (!box.oneClass() || box.isKeptOfClass()) return {};
+    for (std::string line : {std::string("settle"), "select " + box.items.front()}) {
+        if (std::string error = world_.run(line); !error.empty()) return line + ": " + error;
+        lines.push_back(std::move(line));
+    }
+    return world_.settle();
+}
+
+bool Search::runMove(int from, const Move& move) {
     ++result_.totals.moves;
+    const std::uint64_t readsBefore = com::velkor::adv::ui::selectionReads;
+    auto askedSelection = [&] { return com::velkor::adv::ui::selectionReads != readsBefore; };
     if (!move.spot.empty()) spotsSeen_.insert(move.spot);
     const bool isContinue = move.lines == world_.leaveAndContinueLines();
     Appearance before;
@@ -222,7 +249,7 @@ void Search::runMove(int from, const Move& move) {
         if (auto it = continued_.find(target_.globals); it != continued_.end()) {
             edges_.emplace_back(from, it->second.state);
             noteContinue(before, it->second.appearance, it->second.state);
-            return;
+            return false;
         }
     }
     crash_note::setMove(move.lines);
@@ -237,14 +264,15 @@ void Search::runMove(int from, const Move& move) {
         }
         if (!error.empty()) {
             fault("a move failed: " + line + ": " + error, from, move.lines);
-            return;
+            return askedSelection();
         }
     }
     if (isContinue) spotsSeen_.insert(world_.continueSpot());
     if (std::string error = world_.settle(); !error.empty()) {
         fault(error, from, move.lines);
-        return;
+        return askedSelection();
     }
+    const bool asked = askedSelection();
     for (const auto& l : platform::log::lines())
         if (l.level == platform::log::Level::error) fault("error line: " + l.text, from, move.lines);
     platform::log::clear();
@@ -252,23 +280,29 @@ void Search::runMove(int from, const Move& move) {
         states_[from].clears = true;
         const int moves = states_[from].depth + 1;
         if (result_.totals.shortestClear < 0 || moves < result_.totals.shortestClear) result_.totals.shortestClear = moves;
-        return;
+        return asked;
     }
     if (!world_.inStage()) {
         fault("the move left the stage without clearing it", from, move.lines);
-        return;
+        return asked;
+    }
+    Lines lines = move.lines;
+    if (std::string error = keepOfClass(lines); !error.empty()) {
+        fault("selecting the front item after a move failed: " + error, from, lines);
+        return asked;
     }
     Snapshot after = capturer_.capture(&target_);
     const std::size_t known = states_.size();
-    const int to = admit(after, from, move.lines);
+    const int to = admit(after, from, lines);
     live_ = std::move(after);
     liveKnown_ = true;
     edges_.emplace_back(from, to);
     if (static_cast<std::size_t>(to) >= known) noteContent();
-    if (!isContinue) return;
+    if (!isContinue) return asked;
     Appearance continued = appearanceOf(world_);
     continued_[target_.globals] = {to, continued};
     noteContinue(before, continued, to);
+    return asked;
 }
 
 // Each difference is reported once, with the first (shortest) path that shows it.

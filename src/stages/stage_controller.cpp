@@ -250,7 +250,7 @@ void StageController::take(const std::string& item) {
     if (基礎 && 基礎->itembox) 基礎->itembox->deleteitem(item);
 }
 
-std::string StageController::selected() { return 基礎 && 基礎->itembox ? 基礎->itembox->選択中アイテム名 : std::string(); }
+std::string StageController::selected() { return 基礎 && 基礎->itembox ? 基礎->itembox->get選択中() : std::string(); }
 
 void StageController::setKey(const std::string& key) { GameStat::set状態(key, true); }
 void StageController::clearKey(const std::string& key) { GameStat::set状態(key, false); }
