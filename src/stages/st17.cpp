@@ -1,11 +1,19 @@
 #include "stages/st17.hpp"
 
+#include <algorithm>
+
 using stages::on;
 
 namespace {
 
 using enum stages::Op;
 using enum stages::Standard;
+
+// The dial lock opens at five turns forward and two back.
+namespace lockCode {
+constexpr int left = 5;
+constexpr int right = 2;
+}  // namespace lockCode
 
 // ==== state keys ====================================================================
 namespace key {
@@ -506,7 +514,7 @@ void st17::onTap透明_st7_1_dial_2(SceneObject&) {
 platform::Routine st17::onTap透明_lock_st7_1(SceneObject&) {
     sound("push");
     closeDialogue();
-    ++input_st7_入力テキスト_L;
+    countTurn(input_st7_入力テキスト_L, lockCode::left);
     if (turnDial(+1)) startRoutine(lock_st7());
     co_return;
 }
@@ -514,10 +522,15 @@ platform::Routine st17::onTap透明_lock_st7_1(SceneObject&) {
 platform::Routine st17::onTap透明_lock_st7_2(SceneObject&) {
     sound("push");
     closeDialogue();
-    ++input_st7_入力テキスト_R;
+    countTurn(input_st7_入力テキスト_R, lockCode::right);
     if (turnDial(-1)) startRoutine(lock_st7());
     co_return;
 }
+
+// Past its number a count never comes back, so it stops one past it: the
+// lock tells that from its number as well as any larger count, and a
+// player turning the dial for ever cannot overflow it.
+void st17::countTurn(int& count, int code) { count = std::min(count + 1, code + 1); }
 
 bool st17::turnDial(int by) {
     const int n = static_cast<int>(dialPositions.size());
@@ -534,7 +547,7 @@ bool st17::turnDial(int by) {
 // it is opened again. Whichever close-up the lock was opened from, the door
 // opens on its own close-up, where the exit is; there is no way back but out.
 platform::Routine st17::lock_st7() {
-    if (input_st7_入力テキスト_L != 5 || input_st7_入力テキスト_R != 2) co_return;
+    if (input_st7_入力テキスト_L != lockCode::left || input_st7_入力テキスト_R != lockCode::right) co_return;
     disable(閉じるボタン);
     co_await wait(1);
     sound("true");

@@ -63,6 +63,8 @@ private:
     // Turns the dial one position (+1 forward, -1 back); false when no
     // position picture is shown, so nothing turns.
     bool turnDial(int by);
+    // Counts one turn of a dial towards its number.
+    static void countTurn(int& count, int code);
     // The dial lock's check, started by each press.
     platform::Routine lock_st7();
 };
