@@ -1,5 +1,6 @@
 #include "explore/moves.hpp"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -71,7 +72,13 @@ BoxChoice boxChoiceIn(World& world) {
     if (!b) return choice;
     choice.items = itemsInBox(world);
     choice.selected = b->選択中アイテム名;
-    if (const auto* paged = dynamic_cast<com::velkor::adv::ui::manyItemBox*>(b)) choice.page = paged->アイテムpos;
+    if (choice.items.empty()) return choice;
+    const auto kept = std::min_element(choice.items.begin(), choice.items.end());
+    choice.kept = *kept;
+    if (const auto* paged = dynamic_cast<com::velkor::adv::ui::manyItemBox*>(b)) {
+        choice.page = paged->アイテムpos;
+        choice.keptPage = static_cast<int>(kept - choice.items.begin()) / com::velkor::adv::ui::manyItemBox::cellsPerPage;
+    }
     choice.everyItemReachable = !choice.items.empty() && reachableItems(world) == choice.items;
     choice.selectingIsPure = !b->onSelectKicker;
     return choice;
@@ -110,7 +117,7 @@ std::vector<Move> movesIn(World& world, const BoxChoice& box) {
             moves.push_back({{(item == box.selected ? "inspect " : "select ") + item}, {}, true});
     } else if (!box.items.empty()) {
         // Nothing selected: whichever item is selected, the state is the class's.
-        moves.push_back({{"select " + box.items.front()}, {}, true});
+        moves.push_back({{"select " + box.kept}, {}, true});
     }
     if (StageController* stage = world.controller(); stage && stage->基礎 && stage->基礎->セリフ表示中)
         moves.push_back({{"read-dialogue"}, {}});

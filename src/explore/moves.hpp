@@ -10,7 +10,8 @@
 // box's page, nothing else, and any selection is one tap from any other.
 // So the states that differ only in which item is selected (some item is,
 // and a tap reaches every item) are one class, kept as the state with the
-// box's front item selected on the first page.
+// first item by name selected (which does not depend on the box's order,
+// no part of a state either: see snapshot.cpp).
 #include <string>
 #include <vector>
 
@@ -32,13 +33,14 @@ struct BoxChoice {
     std::vector<std::string> items;  // front first
     std::string selected;            // "" when none is
     int page{0};
+    std::string kept;  // the item selected in the class's kept state: the first by name
+    int keptPage{0};   // the page that shows it
     bool everyItemReachable{false};  // a tap (after the arrows) selects each item
     bool selectingIsPure{false};     // selecting starts nothing of the game's
 
     // The state stands for every state that differs from it only in which item is selected.
     bool oneClass() const { return !selected.empty() && everyItemReachable && selectingIsPure; }
-    // The class's kept state: the front item selected on the first page.
-    bool isKeptOfClass() const { return oneClass() && selected == items.front() && page == 0; }
+    bool isKeptOfClass() const { return oneClass() && selected == kept && page == keptPage; }
 };
 
 BoxChoice boxChoiceIn(World& world);

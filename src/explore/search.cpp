@@ -61,7 +61,7 @@ private:
     // Runs one move from the live state `from`: a new state, the clear, or
     // a fault. Answers whether the game asked which item is selected on the way.
     bool runMove(int from, const Move& move);
-    // Selects the box's front item when the state is one of a class kept as that.
+    // Selects the class's kept item when the state is one of a class of selections.
     std::string keepOfClass(Lines& lines);
     bool putBack(const Snapshot& target);
     Snapshot materialize(const Stored& stored) const;
@@ -230,7 +230,7 @@ void Search::expand(const Stored& stored) {
 std::string Search::keepOfClass(Lines& lines) {
     const BoxChoice box = boxChoiceIn(world_);
     if (!box.oneClass() || box.isKeptOfClass()) return {};
-    for (std::string line : {std::string("settle"), "select " + box.items.front()}) {
+    for (std::string line : {std::string("settle"), "select " + box.kept}) {
         if (std::string error = world_.run(line); !error.empty()) return line + ": " + error;
         lines.push_back(std::move(line));
     }

@@ -148,11 +148,26 @@ std::uint64_t mix(std::uint64_t x) {
     return x * 0x81dadef4bc2dd44dull;
 }
 
-StateKey keyOf(const std::string& globals, const std::vector<std::uint64_t>& parts) {
+// Where in the item box an item sits is no part of a state: the game asks
+// whether an item is there and whether it is selected, never which cell
+// holds it (adding puts it in front, taking closes the gap, both the same
+// for any order). So states whose boxes hold the same items in another
+// order are one: each cell counts by what it holds, whichever cell it is.
+StateKey keyOf(const std::string& globals, const std::vector<std::uint64_t>& parts, const std::vector<int>& cellOf) {
     StateKey k{hashBytes(globals, 1), hashBytes(globals, 2)};
+    std::vector<std::uint64_t> cells;
     for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (const int cell = cellOf[i]; cell >= 0) {
+            if (cells.size() <= static_cast<std::size_t>(cell)) cells.resize(cell + 1);
+            cells[cell] = mix(cells[cell] ^ parts[i]);
+            continue;
+        }
         k.a += mix(parts[i] + i);
         k.b ^= mix(parts[i] ^ (i * 0x632be59bd9b4e019ull));
+    }
+    for (std::uint64_t cell : cells) {
+        k.a += mix(cell ^ 0x2545f4914f6cdd1dull);
+        k.b += mix(cell * 0x9e3779b97f4a7c15ull + 1);
     }
     return k;
 }
@@ -171,6 +186,9 @@ struct Capturer::Layout {
     };
     std::uint64_t loads{0};
     std::vector<Slot> slots;
+    // For each slot, the item cell it is or lies in, -1 for none.
+    std::vector<int> cellOf;
+    std::vector<bool> isCell;  // the slot is a cell itself
     std::vector<ItemBox*> boxes;
     // The dialogue panel's text is typed afresh for every line shown, so
     // what it held when the panel closed is no part of a state.
@@ -181,6 +199,25 @@ struct Capturer::Layout {
 
 Capturer::Capturer(platform::Runtime& rt, std::vector<std::string> scenes) : rt_(rt), scenes_(std::move(scenes)) {}
 Capturer::~Capturer() = default;
+
+namespace {
+
+// Cells are told apart only by their places; within a cell, every part
+// but the cell's own place belongs to what it holds.
+void markCells(Capturer::Layout& l) {
+    l.cellOf.assign(l.slots.size(), -1);
+    l.isCell.assign(l.slots.size(), false);
+    int cells = 0;
+    for (std::size_t i = 0; i < l.slots.size(); ++i) {
+        platform::Element* e = l.slots[i].element;
+        if (!e->get<ItemBoxCell>()) continue;
+        const int cell = cells++;
+        l.isCell[i] = true;
+        for (std::size_t j = i; j < l.slots.size() && l.slots[j].element->isInside(*e); ++j) l.cellOf[j] = cell;
+    }
+}
+
+}  // namespace
 
 Capturer::Layout& Capturer::layout() {
     const std::uint64_t loads = rt_.scenes().loadsCompleted();
@@ -203,11 +240,20 @@ Capturer::Layout& Capturer::layout() {
                 },
                 false);
     }
+    markCells(*layout_);
     if (layout_->shell && layout_->shell->セリフテキスト) layout_->dialogueText = layout_->shell->セリフテキスト->textbody;
     return *layout_;
 }
 
 namespace {
+
+// A cell's part as what it holds, without the place where the cell sits:
+// its active flag, then everything after its position.
+std::string withoutPlace(std::string_view part) {
+    constexpr std::size_t flag = sizeof(bool), place = 2 * sizeof(float);
+    if (part.size() < flag + place) return std::string(part);
+    return std::string(part.substr(0, flag)) + std::string(part.substr(flag + place));
+}
 
 // One element: its flag and position, then each component's fields.
 void transferElement(Codec& c, const Capturer::Layout& layout, const Capturer::Layout::Slot& slot) {
@@ -270,7 +316,10 @@ Snapshot Capturer::capture(const Snapshot* previous) {
     s.partHashes.resize(s.parts());
     for (std::size_t i = 0; i < s.parts(); ++i)
         s.partHashes[i] = comparable && previous->part(i) == s.part(i) ? previous->partHashes[i] : hashBytes(s.part(i), 3);
-    s.key = keyOf(s.globals, s.partHashes);
+    std::vector<std::uint64_t> forKey = s.partHashes;
+    for (std::size_t i = 0; i < s.parts(); ++i)
+        if (l.isCell[i]) forKey[i] = hashBytes(withoutPlace(s.part(i)), 4);
+    s.key = keyOf(s.globals, forKey, l.cellOf);
     return s;
 }
 
