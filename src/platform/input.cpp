@@ -16,20 +16,25 @@ std::vector<std::string> pathOf(const Element* e) {
     return out;
 }
 
-bool hittable(const Element& e, Vec2 world) {
+bool hittable(const Element& e, const Rect& rect, Vec2 world) {
+    if (!rect.contains(world)) return false;
     for (auto& c : e.components()) {
         auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (g && g->enabled() && g->raycastTarget && e.worldRect().contains(world)) return true;
+        if (g && g->enabled() && g->raycastTarget) return true;
     }
     return false;
 }
 
-// Draw order is the element, then its children in order; the last drawn is hit first.
-Element* topmostIn(Element& e, Vec2 world) {
+// Draw order is the element, then its children in order; the last drawn is
+// hit first. Each rectangle is placed in its parent's on the way down.
+Element* topmostIn(Element& e, const Rect& rect, Vec2 world) {
     if (!e.activeSelf()) return nullptr;
-    for (auto it = e.children().rbegin(); it != e.children().rend(); ++it)
-        if (Element* hit = topmostIn(**it, world)) return hit;
-    return hittable(e, world) ? &e : nullptr;
+    for (auto it = e.children().rbegin(); it != e.children().rend(); ++it) {
+        Element& child = **it;
+        if (!child.activeSelf()) continue;
+        if (Element* hit = topmostIn(child, child.rect().placeIn(rect), world)) return hit;
+    }
+    return hittable(e, rect, world) ? &e : nullptr;
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ bool ClickReport::reached(const std::string& name) const {
 Element* hitTest(const SceneManager& scenes, Vec2 world) {
     auto layers = canvasRootsBottomToTop(scenes);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it)
-        if (Element* hit = topmostIn(**it, world)) return hit;
+        if (Element* hit = topmostIn(**it, (*it)->worldRect(), world)) return hit;
     return nullptr;
 }
 
