@@ -1,5 +1,7 @@
 #include "explore/appearance.hpp"
 
+#include <algorithm>
+
 #include "driver/driver.hpp"
 #include "engine/game_view.hpp"
 #include "engine/game_views.hpp"
@@ -45,7 +47,9 @@ Appearance appearanceOf(World& world) {
     });
     Appearance a;
     for (auto [e, o] : objects) a.objects[e->name()] = describe(*e, *o);
+    // The box's order is no part of a state (see snapshot.cpp): what it holds is.
     a.items = itemsInBox(world);
+    std::sort(a.items.begin(), a.items.end());
     return a;
 }
 

@@ -12,7 +12,7 @@ class World;
 
 struct Appearance {
     std::map<std::string, std::string> objects;  // name -> "shown tappable picture"
-    std::vector<std::string> items;
+    std::vector<std::string> items;  // what the item box holds, by name
 };
 
 Appearance appearanceOf(World& world);
