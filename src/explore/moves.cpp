@@ -42,7 +42,7 @@ bool takesTap(World& world, platform::Element& e) {
 }
 
 ItemBox* box(World& world) {
-    platform::Element* e = world.driver().element("アイテムボックス");
+    platform::Element* e = world.shellElement("アイテムボックス");
     return e ? e->get<ItemBox>() : nullptr;
 }
 
@@ -58,7 +58,7 @@ std::vector<std::string> reachableItems(World& world) {
         const int page = static_cast<int>(i) / com::velkor::adv::ui::manyItemBox::cellsPerPage;
         platform::Element* reach = &cell->element();
         if (paged && page != paged->アイテムpos)
-            reach = world.driver().element(page > paged->アイテムpos ? "アイテム右ボタン" : "アイテム左ボタン");
+            reach = world.shellElement(page > paged->アイテムpos ? "アイテム右ボタン" : "アイテム左ボタン");
         if (reach && takesTap(world, *reach)) out.push_back(cell->アイテム名);
     }
     return out;
@@ -121,7 +121,7 @@ std::vector<Move> movesIn(World& world, const BoxChoice& box) {
     }
     if (StageController* stage = world.controller(); stage && stage->基礎 && stage->基礎->セリフ表示中)
         moves.push_back({{"read-dialogue"}, {}});
-    if (platform::Element* menu = world.driver().element("HELPボタン"); menu && takesTap(world, *menu))
+    if (platform::Element* menu = world.shellElement("HELPボタン"); menu && takesTap(world, *menu))
         moves.push_back({world.leaveAndContinueLines(), {}, true});
     return moves;
 }

@@ -105,6 +105,14 @@ std::vector<std::string> World::scenes() const {
     return out;
 }
 
+platform::Element* World::shellElement(const std::string& name) {
+    // Made afresh, empty, after each load.
+    auto& found = shellElements_.get(runtime_, [] { return std::map<std::string, platform::Element*, std::less<>>{}; });
+    auto it = found.find(name);
+    if (it == found.end()) it = found.emplace(name, driver_.element(name)).first;
+    return it->second;
+}
+
 bool World::inStage() {
     for (const std::string& name : scenes())
         if (!runtime_.scenes().findLoaded(name)) return false;

@@ -5,6 +5,7 @@
 // has, so each move is run as the very lines its reproducer holds.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,7 +26,7 @@ template <class T>
 class PerLoad {
 public:
     template <class Make>
-    const T& get(platform::Runtime& rt, Make&& make) {
+    T& get(platform::Runtime& rt, Make&& make) {
         const std::uint64_t loads = rt.scenes().loadsCompleted();
         if (!made_ || loads != loads_) {
             value_ = make();
@@ -77,6 +78,9 @@ public:
     // views and close-ups (appearance.cpp).
     PerLoad<Objects> boundObjects;
     PerLoad<Objects> viewObjects;
+    // One of the shell's elements by name (the item box, its arrows, the
+    // menu button: one of each in the shared scenes), looked up once a load.
+    platform::Element* shellElement(const std::string& name);
 
 private:
     std::string stage_;
@@ -87,6 +91,7 @@ private:
     std::vector<std::string> leaveAndContinue_;
     std::string continueSpot_;
     bool spotsKnown_{false};
+    PerLoad<std::map<std::string, platform::Element*, std::less<>>> shellElements_;
 };
 
 }  // namespace explore
