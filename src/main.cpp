@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     explore::CommandOptions exploring;
     auto* explore = app.add_subcommand("explore", "search every state a player can reach in a stage (headless, no server)");
     explore->add_option("STAGE", exploring.stage, "the stage's scene, st11 and so on")->required();
-    explore->add_option("--max-states", exploring.maxStates, "stop the search after this many states (default 200000)");
+    explore->add_option("--max-states", exploring.maxStates, "stop the search after this many states")->capture_default_str();
     explore->add_option("--json", exploring.jsonFile, "also write the report as JSON to this file");
     explore->add_option("--scripts", exploring.scriptsDir, "also write each finding's reproducer into this folder");
     app.fallthrough();

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "explore/search.hpp"
+
 namespace explore {
 
 struct CommandOptions {
     std::string stage;
     std::filesystem::path contentDir;
-    std::size_t maxStates{200000};
+    std::size_t maxStates{Options{}.maxStates};
     std::string jsonFile;    // empty: no JSON
     std::string scriptsDir;  // empty: the reproducers only in the report
 };

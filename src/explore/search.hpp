@@ -49,7 +49,7 @@ struct Result {
 };
 
 struct Options {
-    std::size_t maxStates{200000};
+    std::size_t maxStates{1000000};
 };
 
 // Loads the stage in `world` and searches it.
