@@ -28,9 +28,18 @@ struct Probe : platform::Behaviour {
     void onDestroy() override { note("destroy"); }
 };
 
+// A probe that keeps its root across loads as it wakes, as the environment does.
+struct Keeper : Probe {
+    void awake() override {
+        Probe::awake();
+        platform::Runtime::current().scenes().keepAcrossLoads(element());
+    }
+};
+
 struct ProbeWorld : World {
     ProbeWorld() {
         rt().kinds().add<Probe>("Probe");
+        rt().kinds().add<Keeper>("Keeper");
         journal().clear();
     }
 };
@@ -191,4 +200,11 @@ TEST(SceneLoads, SingleLoadsReplaceEverythingButTheSurvivors) {
     EXPECT_TRUE(w.rt().scenes().unload("little"));
     w.frames();
     EXPECT_EQ(w.rt().scenes().findLoaded("little"), nullptr);
+}
+
+TEST(SceneLoads, EveryRootWakesWhenAnEarlierOneLeavesTheSceneWhileWaking) {
+    ProbeWorld w;
+    w.load("element env\n  Keeper tag=env\nelement effect\n  Probe tag=effect\nelement last\n  Probe tag=last\n");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"env:awake", "effect:awake", "last:awake"}));
+    EXPECT_EQ(w.element("env").scene(), &w.rt().scenes().survivors());
 }
