@@ -92,6 +92,41 @@ TEST(Lifecycle, InactiveElementsAreNotUpdatedAndPauseReachesAwakeComponents) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"a:pause", "a:resume"}));
 }
 
+TEST(Lifecycle, TheApplicationPausesWhenTheFirstCauseSendsItAwayAndResumesWhenTheLastLetsItBack) {
+    using Away = platform::Runtime::Away;
+    struct Step {
+        Away cause;
+        bool away;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"minimised and restored", {{Away::window, true}, {Away::window, false}}, {"a:pause", "a:resume"}},
+        {"told twice each way", {{Away::window, true}, {Away::window, true}, {Away::window, false}, {Away::window, false}},
+         {"a:pause", "a:resume"}},
+        {"back without having left", {{Away::videoPlayer, false}}, {}},
+        // The player leaves the game during a video and comes back: the game
+        // stays away until the video is closed.
+        {"minimised during a video",
+         {{Away::videoPlayer, true}, {Away::window, true}, {Away::window, false}, {Away::videoPlayer, false}},
+         {"a:pause", "a:resume"}},
+        {"a video while minimised",
+         {{Away::window, true}, {Away::videoPlayer, true}, {Away::videoPlayer, false}, {Away::window, false}},
+         {"a:pause", "a:resume"}},
+    };
+    for (const auto& c : cases) {
+        ProbeWorld w;
+        w.load("element A\n  Probe tag=a\n");
+        journal().clear();
+        for (const Step& step : c.steps) w.rt().setAway(step.cause, step.away);
+        EXPECT_EQ(journal(), c.heard) << c.what;
+        EXPECT_FALSE(w.rt().away()) << c.what;
+    }
+}
+
 TEST(Lifecycle, DestroyWaitsForTheSafePointAndTellsChildrenFirst) {
     ProbeWorld w;
     w.load("element A\n  Probe tag=a\n  element B\n    Probe tag=b\n");
