@@ -1,5 +1,7 @@
 #include "ad/iron_movie_attach.hpp"
 
+#include <memory>
+
 #include "ad/iron_setup.hpp"
 #include "ad/movie_attach.hpp"
 #include "platform/ads/app_key_network.hpp"
@@ -23,12 +25,17 @@ void IronMovieAttach::build() {
     sdk.setClientSideCallbacks(true);
     sdk.validateIntegration();
     auto& on = sdk.rewardedVideoEvents;
-    on.opened = [] {
+    // A video closed before its reward is a skipped finish, so the game
+    // hears of every video it showed.
+    auto rewarded = std::make_shared<bool>(false);
+    on.opened = [rewarded] {
         note("video opened");
+        *rewarded = false;
         runCallback(onstart);
     };
-    on.rewarded = [](const Reward& r) {
+    on.rewarded = [rewarded](const Reward& r) {
         note("video rewarded amount=" + std::to_string(r.amount) + " name=" + r.name);
+        *rewarded = true;
         runCallback(onfinish, false);
     };
     on.showFailed = [](const AdError& e) {
@@ -36,7 +43,10 @@ void IronMovieAttach::build() {
         runCallback(onerror);
     };
     on.availabilityChanged = [](bool available) { note(std::string("video available=") + (available ? "true" : "false")); };
-    on.closed = [] { note("video closed"); };
+    on.closed = [rewarded] {
+        note("video closed");
+        if (!*rewarded) runCallback(onfinish, true);
+    };
     on.started = [] { note("video started"); };
     on.ended = [] { note("video ended"); };
     on.clicked = [] { note("video clicked"); };
@@ -49,7 +59,6 @@ void IronMovieAttach::show() {
     if (sdk.isRewardedVideoAvailable()) sdk.showRewardedVideo(element().name());
     else runCallback(onerror);
 }
-
 
 void IronMovieAttach::onApplicationPause(bool paused) { Sdk::get().onApplicationPause(paused); }
 

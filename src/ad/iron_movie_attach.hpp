@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded video of the network "iron": set up once per process; the
-// network loads its videos by itself. Closing a video without its reward
-// reports nothing to the game.
+// network loads its videos by itself. A video closed without its reward
+// finishes skipped.
 #include "ad/movie_attach.hpp"
 
 namespace com::velkor::ad {

@@ -1,5 +1,7 @@
 #include "ad/nend_movie_attach.hpp"
 
+#include <memory>
+
 #include "ad/movie_attach.hpp"
 #include "platform/element.hpp"
 #include "platform/log.hpp"
@@ -16,6 +18,9 @@ void NendMovieAttach::build() {
     v.setUp(plist["spotid"], plist["apikey"], element().name());
     platform::Ref<RewardedVideo> self(&v);
     auto text = [self] { return self ? self->text() : std::string(); };
+    // A video closed before its end is a skipped finish, so the game hears
+    // of every video it showed.
+    auto completed = std::make_shared<bool>(false);
     v.onLoaded = [] { info("Nend動画:AdLoaded"); };
     v.onFailedToLoad = [text](int code) {
         info("Nend動画でエラーが発生しました。 errorcode=" + std::to_string(code) + "reason=AdFailedToLoad" + text());
@@ -25,20 +30,25 @@ void NendMovieAttach::build() {
         info("Nend動画でエラーが発生しました。 reason=AdFailedToPlay" + text());
         runCallback(onerror);
     };
-    v.onShown = [] { info("Nend動画:AdShown"); };
+    v.onShown = [completed] {
+        info("Nend動画:AdShown");
+        *completed = false;
+    };
     v.onStarted = [] {
         info("Nend動画:AdStarted");
         runCallback(onstart);
     };
     v.onStopped = [] { info("Nend動画:AdStopped"); };
-    v.onCompleted = [] {
+    v.onCompleted = [completed] {
         info("Nend動画:AdCompleted");
+        *completed = true;
         runCallback(onfinish, false);
     };
     v.onClicked = [] { info("Nend動画:AdClicked"); };
     v.onInformationClicked = [] { info("Nend動画:InformationClicked"); };
-    v.onClosed = [self] {
+    v.onClosed = [self, completed] {
         info("Nend動画:AdClosed");
+        if (!*completed) runCallback(onfinish, true);
         if (self) self->load();  // the next one
     };
     v.onRewarded = [](const std::string& currency, int amount) {
@@ -58,6 +68,5 @@ void NendMovieAttach::show() {
     runCallback(onerror);
     if (v) v->load();
 }
-
 
 }  // namespace com::velkor::ad

@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded video of the network "nend": the network's video object for
 // one spot; the adapter loads the next video after each close and after a
-// show with nothing loaded.
+// show with nothing loaded. A video closed before its end finishes skipped.
 #include "ad/movie_attach.hpp"
 #include "platform/ads/spot_network.hpp"
 

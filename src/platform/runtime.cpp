@@ -127,6 +127,13 @@ void Runtime::applicationPause(bool paused) {
         if (Behaviour* b = ref.get()) b->onApplicationPause(paused);
 }
 
+void Runtime::setAway(Away cause, bool away) {
+    const bool wasAway = this->away();
+    const unsigned bit = 1u << static_cast<unsigned>(cause);
+    away_ = away ? away_ | bit : away_ & ~bit;
+    if (this->away() != wasAway) applicationPause(this->away());
+}
+
 void Runtime::destroy(Element& element) {
     if (element.destroyPending) return;
     element.destroyPending = true;

@@ -90,6 +90,15 @@ public:
     void setFrameRate(int fps) { clock_.setFrameRate(fps); }
     // The application was paused (true) or resumed (false).
     void applicationPause(bool paused);
+    // What sends the application to the background: the window minimised
+    // or hidden, an advert's full-screen video player in front of it.
+    enum class Away { window, videoPlayer };
+    // The application pauses when the first cause begins and resumes when
+    // the last one ends: as on a phone, it stays in the background while a
+    // video player is in front of it, even if the player leaves the game
+    // and comes back meanwhile.
+    void setAway(Away cause, bool away);
+    bool away() const { return away_ != 0; }
 
     // Queues an element (and what lies under it) for the frame's safe point.
     void destroy(Element& element);
@@ -119,6 +128,7 @@ private:
     std::vector<Ref<Behaviour>> toStart_;
     std::vector<Element*> toDestroy_;
     std::vector<Behaviour*> frameScratch_;
+    unsigned away_{0};  // one bit a cause
     SceneManager scenes_;  // last: its scenes go before what their components use
 };
 

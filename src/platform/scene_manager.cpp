@@ -138,12 +138,18 @@ void SceneManager::completePending() {
         ++loadsCompleted_;
         loaded_.push_back(std::move(r.scene));
         if (!active_) active_ = &s;
-        for (std::size_t i = 0; i < s.roots().size(); ++i) {
-            Element& root = *s.roots()[i];
-            if (root.activeSelf()) runtime_.wake(root);
-        }
+        wakeRoots(s);
         runtime_.destroyQueued();
     }
+}
+
+void SceneManager::wakeRoots(Scene& s) {
+    // Waking may move a root out of the scene (one kept across loads): that
+    // must not keep the roots after it from waking.
+    std::vector<Element*> roots;
+    for (auto& root : s.roots()) roots.push_back(root.get());
+    for (Element* root : roots)
+        if (root->activeSelf()) runtime_.wake(*root);
 }
 
 void SceneManager::destroyScene(std::unique_ptr<Scene> scene) {

@@ -74,6 +74,7 @@ private:
     };
 
     bool request(const std::string& path, LoadMode mode);
+    void wakeRoots(Scene& s);
     void destroyScene(std::unique_ptr<Scene> scene);
 
     Runtime& runtime_;

@@ -44,18 +44,19 @@ struct Case {
     const char* network;
     Outcome outcome;
     int started, finished, errors;
+    bool skipped;
 };
 
 TEST(MovieAttach, WhatTheGameHearsOfAVideoFollowsTheNetworksOutcome) {
     const Case cases[] = {
-        {&nendFirst, "Nend", Outcome::completes, 1, 1, 0},
-        {&nendFirst, "Nend", Outcome::closed_early, 1, 0, 0},
-        {&nendFirst, "Nend", Outcome::load_fails, 0, 0, 1},
-        {&nendFirst, "Nend", Outcome::never_answers, 0, 0, 0},
-        {&ironFirst, "Iron", Outcome::completes, 1, 1, 0},
-        {&ironFirst, "Iron", Outcome::closed_early, 1, 0, 0},  // a close without the reward reports nothing
-        {&ironFirst, "Iron", Outcome::load_fails, 0, 0, 1},
-        {&ironFirst, "Iron", Outcome::never_answers, 0, 0, 0},
+        {&nendFirst, "Nend", Outcome::completes, 1, 1, 0, false},
+        {&nendFirst, "Nend", Outcome::closed_early, 1, 1, 0, true},  // closed before its end: a skipped finish
+        {&nendFirst, "Nend", Outcome::load_fails, 0, 0, 1, false},
+        {&nendFirst, "Nend", Outcome::never_answers, 0, 0, 0, false},
+        {&ironFirst, "Iron", Outcome::completes, 1, 1, 0, false},
+        {&ironFirst, "Iron", Outcome::closed_early, 1, 1, 0, true},  // closed without the reward: a skipped finish
+        {&ironFirst, "Iron", Outcome::load_fails, 0, 0, 1, false},
+        {&ironFirst, "Iron", Outcome::never_answers, 0, 0, 0, false},
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.network) + " " + std::string(platform::ads::nameOf(c.outcome));
@@ -70,7 +71,7 @@ TEST(MovieAttach, WhatTheGameHearsOfAVideoFollowsTheNetworksOutcome) {
         w.seconds(platform::ads::selfCloseSeconds + 0.5);
         EXPECT_EQ(heard.started, c.started) << what;
         EXPECT_EQ(heard.finished, c.finished) << what;
-        EXPECT_FALSE(heard.skipped) << what;  // neither network ever reports a skip
+        EXPECT_EQ(heard.skipped, c.skipped) << what;
         EXPECT_EQ(heard.errors, c.errors) << what;
         EXPECT_TRUE(platform::ads::AdOverlay::get().showing().empty()) << what;
         EXPECT_EQ(World::logged(std::string(c.network) + " onfinish action"), c.finished > 0) << what;

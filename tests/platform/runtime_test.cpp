@@ -28,9 +28,18 @@ struct Probe : platform::Behaviour {
     void onDestroy() override { note("destroy"); }
 };
 
+// A probe that keeps its root across loads as it wakes, as the environment does.
+struct Keeper : Probe {
+    void awake() override {
+        Probe::awake();
+        platform::Runtime::current().scenes().keepAcrossLoads(element());
+    }
+};
+
 struct ProbeWorld : World {
     ProbeWorld() {
         rt().kinds().add<Probe>("Probe");
+        rt().kinds().add<Keeper>("Keeper");
         journal().clear();
     }
 };
@@ -81,6 +90,41 @@ TEST(Lifecycle, InactiveElementsAreNotUpdatedAndPauseReachesAwakeComponents) {
     w.rt().applicationPause(true);
     w.rt().applicationPause(false);
     EXPECT_EQ(journal(), (std::vector<std::string>{"a:pause", "a:resume"}));
+}
+
+TEST(Lifecycle, TheApplicationPausesWhenTheFirstCauseSendsItAwayAndResumesWhenTheLastLetsItBack) {
+    using Away = platform::Runtime::Away;
+    struct Step {
+        Away cause;
+        bool away;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"minimised and restored", {{Away::window, true}, {Away::window, false}}, {"a:pause", "a:resume"}},
+        {"told twice each way", {{Away::window, true}, {Away::window, true}, {Away::window, false}, {Away::window, false}},
+         {"a:pause", "a:resume"}},
+        {"back without having left", {{Away::videoPlayer, false}}, {}},
+        // The player leaves the game during a video and comes back: the game
+        // stays away until the video is closed.
+        {"minimised during a video",
+         {{Away::videoPlayer, true}, {Away::window, true}, {Away::window, false}, {Away::videoPlayer, false}},
+         {"a:pause", "a:resume"}},
+        {"a video while minimised",
+         {{Away::window, true}, {Away::videoPlayer, true}, {Away::videoPlayer, false}, {Away::window, false}},
+         {"a:pause", "a:resume"}},
+    };
+    for (const auto& c : cases) {
+        ProbeWorld w;
+        w.load("element A\n  Probe tag=a\n");
+        journal().clear();
+        for (const Step& step : c.steps) w.rt().setAway(step.cause, step.away);
+        EXPECT_EQ(journal(), c.heard) << c.what;
+        EXPECT_FALSE(w.rt().away()) << c.what;
+    }
 }
 
 TEST(Lifecycle, DestroyWaitsForTheSafePointAndTellsChildrenFirst) {
@@ -191,4 +235,11 @@ TEST(SceneLoads, SingleLoadsReplaceEverythingButTheSurvivors) {
     EXPECT_TRUE(w.rt().scenes().unload("little"));
     w.frames();
     EXPECT_EQ(w.rt().scenes().findLoaded("little"), nullptr);
+}
+
+TEST(SceneLoads, EveryRootWakesWhenAnEarlierOneLeavesTheSceneWhileWaking) {
+    ProbeWorld w;
+    w.load("element env\n  Keeper tag=env\nelement effect\n  Probe tag=effect\nelement last\n  Probe tag=last\n");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"env:awake", "effect:awake", "last:awake"}));
+    EXPECT_EQ(w.element("env").scene(), &w.rt().scenes().survivors());
 }

@@ -123,19 +123,21 @@ TEST_F(HintAdverts, AFailedVideoUnlocksNothingAndSaysSo) {
               "");
 }
 
-TEST_F(HintAdverts, AVideoClosedEarlyUnlocksNothingAndTheAttemptStaysUnderWay) {
+TEST_F(HintAdverts, AVideoClosedEarlyIsASkipAndTheNextTapTriesAgain) {
     EXPECT_EQ(run(std::string(kVideo) +
                   "ads closed-early\n"
                   "tap ヒントボタン\n"
                   "settle 5\n"
                   "expect no advert (ヒント動画)\n"
+                  "expect log スキップされました\n"
+                  "expect text ヒントテキスト 再生がキャンセルされました\n"
                   "expect pref 1001ヒント1 -\n"
-                  "# neither network reports a video closed before its end: a new tap is refused\n"
+                  "# the skip ended the attempt: the next tap plays a video\n"
                   "ads completes\n"
                   "tap ヒントボタン\n"
-                  "expect log 動画DEBUG 広告報酬実行中でキャンセル\n"
-                  "expect no advert (ヒント動画)\n"
-                  "expect pref 1001ヒント1 -\n"),
+                  "expect advert (ヒント動画)\n"
+                  "settle 5\n"
+                  "expect pref 1001ヒント1 1\n"),
               "");
 }
 
@@ -173,10 +175,12 @@ TEST_F(HintAdverts, TheOfferClosedIsASkipAndAnOfferNeverAnsweredKeepsTheScreenWa
 TEST_F(HintAdverts, TheResumeAfterARewardedAdvertShowsNoInterstitialAndTheNextDoes) {
     EXPECT_EQ(run(std::string(kVideo) +
                   "tap ヒントボタン\n"
+                  "# the video sends the game to the background; closed, it lets it back\n"
+                  "expect log 動画DEBUG ad.show\n"
                   "settle 5\n"
-                  "pause\nresume\n"
-                  "expect no advert (起動後インターステシャル)\n"
                   "expect log 広告報酬発生直後は再開イベントが発生しちゃう。インターステシャルは表示しない\n"
+                  "expect no advert (起動後インターステシャル)\n"
+                  "expect pref 広告報酬発生 no\n"
                   "pause\nresume\n"
                   "expect advert (起動後インターステシャル)\n"
                   "settle 5\n"

@@ -80,7 +80,8 @@ public:
     bool isRewardedVideoAvailable();
     void showRewardedVideo(const std::string& label);
 
-    // Playback needs to know; the SDK never pauses the application itself.
+    // Playback needs to know (a video's own player pauses the application
+    // while it is on screen).
     void onApplicationPause(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
 

@@ -44,7 +44,14 @@ bool FullScreenAd::show(Events events) {
     ended_ = false;
     element().setActive(true);
     startRoutine(play(o, time()));
+    holdApplication(true);
     return true;
+}
+
+void FullScreenAd::holdApplication(bool away) const {
+    // A video's player goes in front of the game as another screen would;
+    // an interstitial is shown inside the game.
+    if (kind_ == Kind::rewarded_video) Runtime::current().setAway(Runtime::Away::videoPlayer, away);
 }
 
 void FullScreenAd::report(const std::function<void()>& event) const {
@@ -87,6 +94,7 @@ Routine FullScreenAd::play(Outcome o, double shownAt) {
 void FullScreenAd::close() {
     if (!onScreen()) return;
     element().setActive(false);
+    holdApplication(false);  // the game comes back, then hears why
     if (kind_ == Kind::rewarded_video && !ended_) report(events_.stopped);
     report(events_.closed);
 }

@@ -13,6 +13,9 @@
 //   never-answers  shown and closed, and nothing at all is reported.
 // Headless runs close it by themselves selfCloseSeconds after it was shown;
 // in a window the player's close tap does, before or after a video's end.
+// A video sends the application to the background while it is on screen
+// (pause when shown, resume when closed), whatever the outcome, as a
+// network's player does on a phone; an interstitial does not.
 #include <functional>
 #include <string>
 
@@ -51,6 +54,7 @@ public:
 private:
     Routine play(Outcome outcome, double shownAt);
     void report(const std::function<void()>& event) const;
+    void holdApplication(bool away) const;
     std::string countdown(double left) const;
 
     Kind kind_{Kind::interstitial};

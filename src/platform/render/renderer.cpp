@@ -38,9 +38,9 @@ const Surface& Renderer::draw() {
     frame_.reset(screen.width, screen.height, {0, 0, 0, 255});
     const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
     drawItems(0, overWebViews);
-    drawParticles();
     drawWebViews();
     drawItems(overWebViews, items_.size());
+    drawParticles();  // every tap is answered, on a web view or an advert too
     cache_.endFrame();
     return frame_;
 }

@@ -42,9 +42,10 @@ private:
     void drawItems(std::size_t from, std::size_t to);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
-    // Over every canvas: tap-effect particles, then the in-app web views.
-    void drawParticles();
+    // The in-app web views, over every canvas but the advert layer.
     void drawWebViews();
+    // The tap effect's particles, over everything.
+    void drawParticles();
     // The picture's texture at that size; null when it has no readable file.
     const Texture* pictureTexture(const std::string& path, int width, int height);
 

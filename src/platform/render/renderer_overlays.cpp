@@ -22,15 +22,16 @@ void Renderer::drawParticles() {
             if (!emitter) return;
             for (const auto& p : emitter->particles()) {
                 const float age = emitter->age(p);
-                // A ring that spreads and fades over the particle's life.
+                // A disc that spreads and fades over the particle's life; its
+                // dark rim shows it on a light page too.
                 const int d = std::max(2, static_cast<int>(std::lround(2 * emitter->radius * (0.3f + 0.7f * age) * scale_)));
-                const Texture* ring = cache_.get("particle:" + std::to_string(d), [&] {
-                    return paintShape(Shape::ellipse, d, d, {255, 255, 255}, {255, 255, 255}, 0);
+                const Texture* disc = cache_.get("particle:" + std::to_string(d), [&] {
+                    return paintShape(Shape::ellipse, d, d, {255, 255, 255}, {60, 60, 60}, std::max(1.5f, d / 8.0f));
                 });
                 const Vec2 at = screen.toScreen({p.at.x, p.at.y});
                 Color c = emitter->color;
                 c.a *= 1.0f - age;
-                composite(frame_, *ring, {static_cast<int>(at.x) - d / 2, static_cast<int>(at.y) - d / 2, d, d}, tintOf(c));
+                composite(frame_, *disc, {static_cast<int>(at.x) - d / 2, static_cast<int>(at.y) - d / 2, d, d}, tintOf(c));
             }
         });
 }

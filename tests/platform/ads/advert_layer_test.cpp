@@ -28,20 +28,57 @@ constexpr const char* game = R"(element Canvas
 )";
 
 struct Heard {
-    std::vector<std::string> events;
+    static inline std::vector<std::string> events;
     FullScreenAd::Events listen() {
         FullScreenAd::Events e;
-        auto note = [this](const char* what) { return [this, what] { events.push_back(what); }; };
+        events.clear();
+        auto note = [](const char* what) { return [what] { events.push_back(what); }; };
         e.shown = note("shown");
         e.started = note("started");
         e.completed = note("completed");
         e.rewarded = note("rewarded");
         e.stopped = note("stopped");
         e.closed = note("closed");
-        e.showFailed = [this](const platform::ads::AdError&) { events.push_back("showFailed"); };
+        e.showFailed = [](const platform::ads::AdError&) { events.push_back("showFailed"); };
         return e;
     }
 };
+
+// Notes the application's pause and resume among the advert's events.
+struct PauseNote : platform::Behaviour {
+    void onApplicationPause(bool paused) override { Heard::events.push_back(paused ? "pause" : "resume"); }
+};
+
+TEST(AdvertLayer, AVideoSendsTheApplicationToTheBackgroundWhileOnScreenAnInterstitialDoesNot) {
+    using platform::ads::Outcome;
+    using Kind = FullScreenAd::Kind;
+    struct Case {
+        Kind kind;
+        Outcome outcome;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {Kind::rewarded_video, Outcome::completes, {"pause", "shown", "started", "completed", "rewarded", "resume", "closed"}},
+        {Kind::rewarded_video, Outcome::closed_early, {"pause", "shown", "started", "resume", "stopped", "closed"}},
+        {Kind::rewarded_video, Outcome::never_answers, {"pause", "resume"}},
+        {Kind::rewarded_video, Outcome::load_fails, {"showFailed"}},
+        {Kind::interstitial, Outcome::completes, {"shown", "closed"}},
+    };
+    for (const auto& c : cases) {
+        World w;
+        w.rt().kinds().add<PauseNote>("PauseNote");
+        w.load(std::string(game) + "element pauses\n  PauseNote\n");
+        platform::ads::setOutcome(c.outcome);
+        auto& ad = FullScreenAd::make("net[ad](slot)", c.kind);
+        Heard heard;
+        ad.show(heard.listen());
+        EXPECT_EQ(w.rt().away(), c.events.front() == "pause") << "at once, in the call that shows it";
+        w.frames(static_cast<int>(platform::ads::selfCloseSeconds * 30) + 5);
+        EXPECT_FALSE(ad.onScreen());
+        EXPECT_FALSE(w.rt().away());
+        EXPECT_EQ(Heard::events, c.events) << platform::ads::nameOf(c.outcome);
+    }
+}
 
 TEST(AdvertLayer, AFullScreenAdvertCoversGameAndWebViewsAndTakesEveryTap) {
     World w;

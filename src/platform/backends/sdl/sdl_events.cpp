@@ -32,15 +32,17 @@ bool EventTranslator::handle(const SDL_Event& event, Runtime& runtime) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     if (event.window.data1 > 0 && event.window.data2 > 0) runtime.setScreen({event.window.data1, event.window.data2});
                     break;
-                // Going to the background, as a phone does: minimised or
-                // out of focus; coming back: restored or focused again.
+                // Leaving, as a phone's application goes to the background:
+                // minimised or hidden; coming back: restored or shown again.
+                // A click on another window and back is neither.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    if (!paused_) runtime.applicationPause(paused_ = true);
+                case SDL_WINDOWEVENT_HIDDEN:
+                    runtime.setAway(Runtime::Away::window, true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    if (paused_) runtime.applicationPause(paused_ = false);
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    runtime.setAway(Runtime::Away::window, false);
                     break;
                 default: break;
             }

@@ -1,7 +1,8 @@
 #pragma once
 // What the window's events mean to the game: a left click or a touch of
 // the first finger is a tap (press, release), a new window size is a new
-// screen, minimising and restoring are application pause and resume.
+// screen, minimising (or hiding) and restoring send the application to
+// the background and back; focus changes mean nothing.
 #include <SDL.h>
 
 #include <optional>
@@ -19,7 +20,6 @@ public:
 
 private:
     std::optional<SDL_FingerID> finger_;  // the finger whose touch is the pointer
-    bool paused_{false};
 };
 
 }  // namespace platform::sdl

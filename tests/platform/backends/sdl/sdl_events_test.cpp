@@ -90,20 +90,35 @@ TEST_F(WindowEvents, LeftClicksAndFirstFingerTouchesAreTaps) {
         << "released elsewhere";
 }
 
-TEST_F(WindowEvents, ResizingChangesTheScreenMinimisingPausesClosingQuits) {
+TEST_F(WindowEvents, ResizingChangesTheScreenMinimisingAndHidingPauseFocusDoesNotClosingQuits) {
     EXPECT_TRUE(events.handle(window(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 900), w.rt()));
     EXPECT_EQ(w.rt().screen().width, 400);
     EXPECT_EQ(w.rt().screen().height, 900);
     // Clicks now map through the new size: 30 px of 400 is 48 reference units.
     EXPECT_EQ(clickAfter({mouse(SDL_MOUSEBUTTONDOWN, 30, 30), mouse(SDL_MOUSEBUTTONUP, 30, 30)}), "top_left");
 
-    for (Uint8 e : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED})
-        events.handle(window(e), w.rt());
-    EXPECT_EQ(PauseRecorder::calls, (std::vector<bool>{true, false})) << "once each way";
-    // Minimised and focus lost together pause once; restored and focused resume once.
-    for (Uint8 e : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
-        events.handle(window(e), w.rt());
-    EXPECT_EQ(PauseRecorder::calls, (std::vector<bool>{true, false, true, false}));
+    struct Case {
+        const char* what;
+        std::vector<Uint8> events;
+        std::vector<bool> pauses;
+    };
+    const Case cases[] = {
+        {"minimised and restored, each told twice",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED},
+         {true, false}},
+        {"a click on another window and back", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
+        {"minimised with the focus, restored with it",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {true, false}},
+        {"hidden and shown", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, {true, false}},
+        {"minimised from maximised, back to maximised", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, {true, false}},
+        {"maximised and restored while shown", {SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED}, {}},
+    };
+    for (const auto& c : cases) {
+        PauseRecorder::calls.clear();
+        for (Uint8 e : c.events) EXPECT_TRUE(events.handle(window(e), w.rt()));
+        EXPECT_EQ(PauseRecorder::calls, c.pauses) << c.what;
+    }
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
