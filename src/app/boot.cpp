@@ -53,7 +53,7 @@ void boot::動画広告作成() {
     if (Ad::instance) Ad::instance->動画広告作成("ヒント動画");
 }
 
-void boot::エラー表示() { platform::log::info("ローディングに失敗した。アプリを起動しません。"); }
+void boot::エラー表示() { platform::log::error("ローディングに失敗した。アプリを起動しません。"); }
 
 // Showing a rewarded advert sends the application to the background; the
 // hint screen marks that just before, so the resume that follows shows no
