@@ -32,6 +32,14 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
         *text = value;
         return true;
     }
+    if (name == "debug_panel") {
+        if (value != "on" && value != "off") {
+            platform::log::error(std::string(where) + ": debug_panel takes on or off");
+            return false;
+        }
+        debugPanel = value == "on";
+        return true;
+    }
     if (name == "http_timeout_seconds") {
         auto v = platform::parseInt(value);
         if (!v || *v <= 0) {

@@ -25,6 +25,7 @@ TEST_F(SettingsTest, TheShippedFileHoldsEverySettingAndAUsableKey) {
     for (const std::string* v : {&s->serverUrl, &s->webRoot, &s->shopUrl, &s->developerPageUrl, &s->messagingUrl, &s->reviewUrl})
         EXPECT_FALSE(v->empty());
     EXPECT_TRUE(s->serverUrl.ends_with("/trelm/"));
+    EXPECT_FALSE(s->debugPanel) << "players see no debug button";
     EXPECT_EQ(s->cipherKey.size(), 32u);
     EXPECT_EQ(s->cipherIv.size(), 32u);
     Settings::install(*s);
@@ -44,12 +45,16 @@ TEST_F(SettingsTest, ReadsNameValueLinesAndReportsBadOnesWithoutTheirValues) {
         "http_timeout_seconds = soon\n"
         "\n"
         "server_url = http://again.test/trelm/\n"
-        "http_max_answer_bytes = 0\n",
+        "http_max_answer_bytes = 0\n"
+        "debug_panel = yes\n",
         "test.ini");
     EXPECT_EQ(s.serverUrl, "http://again.test/trelm/");
     EXPECT_TRUE(loggedError("test.ini:9: \"server_url\" is set again (first on line 2); this later value holds"));
     EXPECT_EQ(s.httpMaxAnswerBytes, 1 << 20);
     EXPECT_TRUE(loggedError("test.ini:10: http_max_answer_bytes takes a whole number of bytes above 0"));
+    EXPECT_TRUE(loggedError("test.ini:11: debug_panel takes on or off"));
+    EXPECT_FALSE(s.debugPanel);
+    EXPECT_TRUE(Settings::parse("debug_panel = on\n", "on.ini").debugPanel);
     EXPECT_EQ(s.webRoot, "http://example.test/");
     EXPECT_EQ(s.cipherKey, "key with = and # inside");
     EXPECT_EQ(s.httpTimeoutSeconds, 30);

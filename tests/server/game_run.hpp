@@ -1,7 +1,8 @@
 #pragma once
 // The game program run headless from a script against a server, with the
-// output of both streams kept.
+// output of both streams and the run's log file kept.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,8 +13,16 @@ namespace server_testing {
 
 struct GameRun {
     int status;
-    std::string output;
+    std::string output;  // what the terminal showed
+    std::string log;     // the log file of the run, in the data folder
 };
+
+inline std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 inline GameRun runGame(const test_support::TempDir& dir, const std::string& server, const std::string& script,
                        const std::string& options = "") {
@@ -22,10 +31,7 @@ inline GameRun runGame(const test_support::TempDir& dir, const std::string& serv
                             server + "trelm/ --web-root " + server + " --setting http_timeout_seconds=1 " + options +
                             " --script " + (dir / "script.trelm").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
-    std::ifstream in(dir / "out.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return {WEXITSTATUS(status), ss.str()};
+    return {WEXITSTATUS(status), fileText(dir / "out.txt"), fileText(dir / "data" / "logs" / "trelm.log")};
 }
 
 }  // namespace server_testing
