@@ -55,7 +55,7 @@ TEST(GameBoot, TheTerminalStaysQuietAndTheLogFileHoldsEveryLine) {
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "logs" / "trelm.log.3")) << "the runs before are kept";
 }
 
-TEST(GameBoot, StaysOnTheBootScreenWhenTheServerFails) {
+TEST(GameBoot, StaysOnTheBootScreenSayingSoWhenTheServerFails) {
     testing_support::TestServer broken;
     struct Case {
         const char* what;
@@ -69,9 +69,14 @@ TEST(GameBoot, StaysOnTheBootScreenWhenTheServerFails) {
     for (const auto& c : cases) {
         test_support::TempDir dir;
         auto run = runGame(dir, c.server,
+                           "expect text boot_message 読み込み中…\n"
                            "wait 3\nexpect scene boot\nexpect log GAMEENV失敗\n"
-                           "expect log ローディングに失敗した。アプリを起動しません。\n");
+                           "expect log ローディングに失敗した。アプリを起動しません。\n"
+                           "expect text boot_message 読み込みに失敗しました。\\nネットにつながる所で、\\nアプリを起動し直してください。\n");
         EXPECT_EQ(run.status, 0) << c.what << "\n" << run.output;
+        // The player's terminal says why.
+        EXPECT_NE(run.output.find("[error] GAMEENV失敗"), std::string::npos) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find("[error] ローディングに失敗した。アプリを起動しません。"), std::string::npos) << c.what;
     }
 }
 
