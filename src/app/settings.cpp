@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/util.hpp"
 #include "engine/crypto/crypt.hpp"
 #include "platform/log.hpp"
 #include "platform/text_util.hpp"
@@ -112,6 +113,9 @@ std::optional<Settings> Settings::load(const std::filesystem::path& file) {
 const Settings& Settings::current() { return live(); }
 
 void Settings::install(Settings s) {
+    // The pages' addresses follow the web root, as the game server's documents do.
+    for (std::string* page : {&s.shopUrl, &s.developerPageUrl, &s.messagingUrl, &s.reviewUrl})
+        *page = Util::replaceUrl(*page, {{"WEB_ROOT", s.webRoot}});
     live() = std::move(s);
     adv::Crypt::useKey(live().cipherKey, live().cipherIv);
     platform::ads::setOutcome(live().adsOutcome);

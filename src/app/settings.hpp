@@ -42,7 +42,8 @@ struct Settings {
 
     // The settings in force (set once at start).
     static const Settings& current();
-    // Installs them, hands the cipher its key and IV and the ad networks their outcome.
+    // Installs them, with "#WEB_ROOT#" in the pages' addresses made the web
+    // root, and hands the cipher its key and IV and the ad networks their outcome.
     static void install(Settings s);
 };
 

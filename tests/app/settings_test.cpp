@@ -31,6 +31,15 @@ TEST_F(SettingsTest, TheShippedFileHoldsEverySettingAndAUsableKey) {
     Settings::install(*s);
     EXPECT_TRUE(com::velkor::adv::Crypt::keySet());
     EXPECT_EQ(Settings::current().serverUrl, s->serverUrl);
+    // The pages the buttons open follow the web root, so they are the local server's.
+    auto played = *s;
+    played.webRoot = "http://127.0.0.1:4711/";
+    Settings::install(played);
+    EXPECT_EQ(Settings::current().shopUrl, "http://127.0.0.1:4711/shop/");
+    EXPECT_EQ(Settings::current().developerPageUrl, "http://127.0.0.1:4711/developer/");
+    EXPECT_EQ(Settings::current().messagingUrl, "http://127.0.0.1:4711/messaging/");
+    EXPECT_EQ(Settings::current().reviewUrl, "http://127.0.0.1:4711/review/");
+    Settings::install(Settings{});
     com::velkor::adv::Crypt::useKey("", "");
 }
 
