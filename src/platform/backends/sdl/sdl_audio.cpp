@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/backends/sdl/alsa_messages.hpp"
 #include "platform/backends/sdl/tones.hpp"
 #include "platform/log.hpp"
 
@@ -18,6 +19,7 @@ constexpr int channels = 16;
 class MixerOutput final : public AudioOutput {
 public:
     MixerOutput() {
+        routeAlsaMessagesToLog();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             log::warning(std::string("no sound: ") + SDL_GetError());
             return;
