@@ -2,11 +2,10 @@
 // The game program run headless from a script against a server, with the
 // output of both streams and the run's log file kept.
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "server_process.hpp"
 #include "support/temp_dir.hpp"
 
 namespace server_testing {
@@ -17,13 +16,6 @@ struct GameRun {
     std::string log;     // the log file of the run, in the data folder
 };
 
-inline std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 inline GameRun runGame(const test_support::TempDir& dir, const std::string& server, const std::string& script,
                        const std::string& options = "") {
     std::ofstream(dir / "script.trelm") << script;
@@ -31,7 +23,7 @@ inline GameRun runGame(const test_support::TempDir& dir, const std::string& serv
                             server + "trelm/ --web-root " + server + " --setting http_timeout_seconds=1 " + options +
                             " --script " + (dir / "script.trelm").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
-    return {WEXITSTATUS(status), fileText(dir / "out.txt"), fileText(dir / "data" / "logs" / "trelm.log")};
+    return {WEXITSTATUS(status), readFile(dir / "out.txt"), readFile(dir / "data" / "logs" / "trelm.log")};
 }
 
 }  // namespace server_testing
