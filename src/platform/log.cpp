@@ -1,5 +1,6 @@
 #include "platform/log.hpp"
 
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 
@@ -16,6 +17,19 @@ struct Capture {
 Capture& capture() {
     static Capture c;
     return c;
+}
+
+std::string fileLine(const Line& line) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(line.at);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(line.at.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    const std::size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    char ms[8];
+    std::snprintf(ms, sizeof ms, ".%03d", static_cast<int>(millis));
+    return std::string(stamp, n) + ms + " [" + std::string(nameOf(line.level)) + "] " + line.text + '\n';
 }
 
 void write(Level level, std::string_view text) {
@@ -47,19 +61,6 @@ std::optional<Level> levelNamed(std::string_view name) {
     for (Level l : {Level::info, Level::warning, Level::error})
         if (name == nameOf(l)) return l;
     return std::nullopt;
-}
-
-std::string fileLine(const Line& line) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(line.at);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(line.at.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[32];
-    const std::size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    char ms[8];
-    std::snprintf(ms, sizeof ms, ".%03d", static_cast<int>(millis));
-    return std::string(stamp, n) + ms + " [" + std::string(nameOf(line.level)) + "] " + line.text + '\n';
 }
 
 void info(std::string_view text) { write(Level::info, text); }

@@ -5,8 +5,8 @@
 // its level and above, warnings and errors unless told otherwise.
 #include <chrono>
 #include <cstddef>
+#include <iosfwd>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +46,5 @@ void setEcho(bool echo);
 // "date time [level] text"; the lines captured before it are written
 // first. Null stops it. The stream must outlive its use.
 void setFile(std::ostream* file);
-// One line as the file holds it.
-std::string fileLine(const Line& line);
 
 }  // namespace platform::log
