@@ -44,6 +44,10 @@ Content::Content(const ContentOptions& o)
       rectangleBanner(o.dir / "web/banner_rect.html", page(o), o.checkEvery),
       ownApps(o.dir / "web/ourapp.html", page(o), o.checkEvery),
       ownAppsList(o.dir / "web/oneapp.html", page(o), o.checkEvery),
-      incentiveOffer(o.dir / "web/incentive.html", page(o), o.checkEvery) {}
+      incentiveOffer(o.dir / "web/incentive.html", page(o), o.checkEvery),
+      shopPage(o.dir / "web/shop.html", page(o), o.checkEvery),
+      developerPage(o.dir / "web/developer.html", page(o), o.checkEvery),
+      messagingPage(o.dir / "web/messaging.html", page(o), o.checkEvery),
+      reviewPage(o.dir / "web/review.html", page(o), o.checkEvery) {}
 
 }  // namespace server

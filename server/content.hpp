@@ -31,6 +31,12 @@ struct Content {
     ServedFile ownApps;        // webview/ourapp/ourapp.php
     ServedFile ownAppsList;    // webview/ourapp/oneapp.php
     ServedFile incentiveOffer;  // webview/incentive/offer.php
+    // What the game's buttons open in the system's browser, for a build
+    // played against this server: each says what a real build would open.
+    ServedFile shopPage;       // shop/
+    ServedFile developerPage;  // developer/
+    ServedFile messagingPage;  // messaging/
+    ServedFile reviewPage;     // review/
 };
 
 }  // namespace server

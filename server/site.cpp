@@ -38,6 +38,10 @@ Site::Site(const ContentOptions& content, ReportStore& store) : content_(content
         {"/webview/ourapp/ourapp.php", file(content_.ownApps, kPageType)},
         {"/webview/ourapp/oneapp.php", file(content_.ownAppsList, kPageType)},
         {"/webview/incentive/offer.php", file(content_.incentiveOffer, kPageType)},
+        {"/shop/", file(content_.shopPage, kPageType)},
+        {"/developer/", file(content_.developerPage, kPageType)},
+        {"/messaging/", file(content_.messagingPage, kPageType)},
+        {"/review/", file(content_.reviewPage, kPageType)},
         {"/stats", {Methods::read, true, [this](const Request&) { return sendFigures(); }}},
     };
 }

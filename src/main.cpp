@@ -30,6 +30,7 @@
 #include "platform/backends/sdl/sdl_window.hpp"
 #include "platform/http.hpp"
 #include "platform/log.hpp"
+#include "platform/log_file.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/screen_capture.hpp"
 #include "platform/render/renderer.hpp"
@@ -99,6 +100,12 @@ int main(int argc, char** argv) {
     app.add_option("--server", serverUrl, "the game server's base URL (overrides server_url)");
     app.add_option("--web-root", webRoot, "the web server's root URL (overrides web_root)");
     app.add_option("--setting", settingOverrides, "override one setting: NAME=VALUE (repeatable)");
+    std::string logLevel = "warning";
+    bool verbose = false;
+    app.add_option("--log-level", logLevel, "the lowest level of log lines shown on the terminal: info, warning or error "
+                                            "(default warning; the log file in the data folder holds every line)")
+        ->check([](const std::string& v) { return platform::log::levelNamed(v) ? "" : "info, warning or error"; });
+    app.add_flag("--verbose", verbose, "show every log line on the terminal (--log-level info)");
     bool localDocuments = false;
     app.add_flag("--local-documents", localDocuments,
                  "serve the game server's documents from the content folder inside the program (no server needed)");
@@ -111,6 +118,7 @@ int main(int argc, char** argv) {
     app.fallthrough();
     CLI11_PARSE(app, argc, argv);
 
+    platform::log::setTerminalLevel(verbose ? platform::log::Level::info : *platform::log::levelNamed(logLevel));
     platform::Screen screen;
     if (!parseScreen(screenText, screen)) {
         std::cerr << "--screen takes WIDTHxHEIGHT in pixels, got \"" << screenText << "\"\n";
@@ -132,6 +140,8 @@ int main(int argc, char** argv) {
         std::cerr << "cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
         return 2;
     }
+    // Every line of the run goes to the data folder's log file.
+    const auto logFile = platform::log::LogFile::start(fs::path(dataDir) / "logs");
 
     // The script and the starting scene are checked before a window opens.
     std::ifstream scriptFile;

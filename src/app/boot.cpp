@@ -3,6 +3,7 @@
 #include "ad/ad.hpp"
 #include "app/constans.hpp"
 #include "app/game_env.hpp"
+#include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/preferences.hpp"
 #include "platform/runtime.hpp"
@@ -53,7 +54,16 @@ void boot::動画広告作成() {
     if (Ad::instance) Ad::instance->動画広告作成("ヒント動画");
 }
 
-void boot::エラー表示() { platform::log::info("ローディングに失敗した。アプリを起動しません。"); }
+// The boot screen stays for good (there is no retry), so it says so
+// instead of "loading" forever.
+void boot::エラー表示() {
+    platform::log::error("ローディングに失敗した。アプリを起動しません。");
+    if (失敗表示先.empty()) return;
+    platform::Element* where = platform::Runtime::current().scenes().find(失敗表示先);
+    platform::Text* text = where ? where->get<platform::Text>() : nullptr;
+    if (text) text->text = 失敗文;
+    else platform::log::error("boot: no text " + 失敗表示先 + " for the failure");
+}
 
 // Showing a rewarded advert sends the application to the background; the
 // hint screen marks that just before, so the resume that follows shows no

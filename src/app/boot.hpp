@@ -15,6 +15,9 @@ public:
 
     bool アニメ再生完了{false};
     std::string 次のシーン名;
+    // Where the boot screen says that the game cannot start, and what it says.
+    std::string 失敗表示先;
+    std::string 失敗文;
 
     void エラー表示();
     void バナー広告作成();
@@ -22,7 +25,11 @@ public:
     void 動画広告作成();
     platform::Routine インストール通知();
 
-    void describe(platform::Fields& f) override { f.field("次のシーン名", 次のシーン名); }
+    void describe(platform::Fields& f) override {
+        f.field("次のシーン名", 次のシーン名);
+        f.field("失敗表示先", 失敗表示先);
+        f.field("失敗文", 失敗文);
+    }
 
 protected:
     void awake() override;

@@ -18,8 +18,8 @@ constexpr int kLoadedHeight = 580;
 void logPath(const std::string& path) { platform::log::info("ScreenshotPath---->" + path); }
 
 void logFailure(const std::string& path, const std::string& why) {
-    platform::log::error("ScreenshotPath---->" + path);
-    platform::log::error(why);
+    platform::log::warning("ScreenshotPath---->" + path);
+    platform::log::warning(why);
 }
 
 std::pair<int, int> screenSize() {

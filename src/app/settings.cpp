@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/util.hpp"
 #include "engine/crypto/crypt.hpp"
 #include "platform/log.hpp"
 #include "platform/text_util.hpp"
@@ -30,6 +31,14 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
                                                        : nullptr;
     if (text) {
         *text = value;
+        return true;
+    }
+    if (name == "debug_panel") {
+        if (value != "on" && value != "off") {
+            platform::log::error(std::string(where) + ": debug_panel takes on or off");
+            return false;
+        }
+        debugPanel = value == "on";
         return true;
     }
     if (name == "http_timeout_seconds") {
@@ -104,6 +113,9 @@ std::optional<Settings> Settings::load(const std::filesystem::path& file) {
 const Settings& Settings::current() { return live(); }
 
 void Settings::install(Settings s) {
+    // The pages' addresses follow the web root, as the game server's documents do.
+    for (std::string* page : {&s.shopUrl, &s.developerPageUrl, &s.messagingUrl, &s.reviewUrl})
+        *page = Util::replaceUrl(*page, {{"WEB_ROOT", s.webRoot}});
     live() = std::move(s);
     adv::Crypt::useKey(live().cipherKey, live().cipherIv);
     platform::ads::setOutcome(live().adsOutcome);

@@ -23,6 +23,7 @@ struct Settings {
     std::string developerPageUrl;   // developer_page_url: the store's developer page
     std::string messagingUrl;       // messaging_url: the messaging account page
     std::string reviewUrl;          // review_url: the review page when the server sets none
+    bool debugPanel{false};         // debug_panel: on shows the footer's debug button and its panel
     int httpTimeoutSeconds{30};     // http_timeout_seconds
     int httpMaxAnswerBytes{1 << 20};  // http_max_answer_bytes: a larger answer fails
     // ads_outcome: what the stand-in ad networks do with every advert
@@ -41,7 +42,8 @@ struct Settings {
 
     // The settings in force (set once at start).
     static const Settings& current();
-    // Installs them, hands the cipher its key and IV and the ad networks their outcome.
+    // Installs them, with "#WEB_ROOT#" in the pages' addresses made the web
+    // root, and hands the cipher its key and IV and the ad networks their outcome.
     static void install(Settings s);
 };
 

@@ -25,7 +25,7 @@ void Http::setTimeout(double seconds) {
 HttpGet Http::get(const std::string& url) {
     auto state = std::make_shared<HttpGet::State>();
     auto finish = [state, url](HttpResponse r) {
-        if (!r.done) log::info("HTTP GET " + url + " failed: " + r.error);
+        if (!r.done) log::warning("HTTP GET " + url + " failed: " + r.error);
         state->response = std::move(r);
         state->finished = true;
     };

@@ -1,21 +1,28 @@
 #pragma once
-// The platform log: information and error lines go to stderr and into a
-// capture that tests and the driver read back.
+// The platform log: information, warning and error lines. Every line is
+// kept in a capture that tests and the driver read back and, once a log
+// file is open, written to it; the terminal (stderr) shows the lines at
+// its level and above, warnings and errors unless told otherwise.
+#include <chrono>
 #include <cstddef>
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform::log {
 
-enum class Level { info, error };
+enum class Level { info, warning, error };
 
 struct Line {
     Level level;
     std::string text;
+    std::chrono::system_clock::time_point at;
 };
 
 void info(std::string_view text);
+void warning(std::string_view text);
 void error(std::string_view text);
 
 // Every line written since the start of the process (or the last clear).
@@ -27,7 +34,17 @@ void clear();
 constexpr std::size_t excerptBytes = 300;
 std::string excerpt(std::string_view text);
 
-// Lines are echoed to stderr unless silenced (tests keep their output short).
+// "info", "warning", "error".
+std::string_view nameOf(Level level);
+std::optional<Level> levelNamed(std::string_view name);
+
+// The lowest level the terminal shows (default: warning).
+void setTerminalLevel(Level lowest);
+// Nothing on the terminal at all while false (tests keep their output short).
 void setEcho(bool echo);
+// From now on every line is also written to `file`, flushed at once, as
+// "date time [level] text"; the lines captured before it are written
+// first. Null stops it. The stream must outlive its use.
+void setFile(std::ostream* file);
 
 }  // namespace platform::log

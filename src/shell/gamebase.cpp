@@ -97,7 +97,10 @@ void gamebase::setup() {
     shell::bind("アイテム右ボタン", [this](SceneObject& me) { onTapアイテム右ボタン(me); });
     shell::bind("アイテム左ボタン", [this](SceneObject& me) { onTapアイテム左ボタン(me); });
     閉じるボタンを余白だけ動かす();
-    shell::bind("DEBUGボタン", [this](SceneObject& me) { onTapDEBUGボタン(me); });
+    if (com::velkor::Settings::current().debugPanel) {
+        shell::setActive("DEBUGボタン", true);
+        shell::bind("DEBUGボタン", [this](SceneObject& me) { onTapDEBUGボタン(me); });
+    }
 
     フッター表示();
     if (onCompleteSetup) onCompleteSetup();

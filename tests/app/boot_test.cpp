@@ -16,6 +16,7 @@
 #include "platform/ads/overlay.hpp"
 #include "platform/web_view.hpp"
 #include "support/fake_http.hpp"
+#include "support/log_capture.hpp"
 #include "support/oracle.hpp"
 #include "support/world.hpp"
 
@@ -89,7 +90,7 @@ TEST_F(Boot, StaysOnTheBootScreenWhenTheConfigurationFails) {
     EXPECT_TRUE(loaded("boot"));
     EXPECT_FALSE(loaded("title"));
     EXPECT_TRUE(World::logged("GAMEENV失敗"));
-    EXPECT_TRUE(World::logged("ローディングに失敗した。アプリを起動しません。"));
+    EXPECT_TRUE(test_support::loggedError("ローディングに失敗した。アプリを起動しません。"));
 }
 
 TEST_F(Boot, TheResumeHandlerSkipsTheInterstitialRightAfterARewardedAdvert) {

@@ -25,11 +25,21 @@ TEST_F(SettingsTest, TheShippedFileHoldsEverySettingAndAUsableKey) {
     for (const std::string* v : {&s->serverUrl, &s->webRoot, &s->shopUrl, &s->developerPageUrl, &s->messagingUrl, &s->reviewUrl})
         EXPECT_FALSE(v->empty());
     EXPECT_TRUE(s->serverUrl.ends_with("/trelm/"));
+    EXPECT_FALSE(s->debugPanel) << "players see no debug button";
     EXPECT_EQ(s->cipherKey.size(), 32u);
     EXPECT_EQ(s->cipherIv.size(), 32u);
     Settings::install(*s);
     EXPECT_TRUE(com::velkor::adv::Crypt::keySet());
     EXPECT_EQ(Settings::current().serverUrl, s->serverUrl);
+    // The pages the buttons open follow the web root, so they are the local server's.
+    auto played = *s;
+    played.webRoot = "http://127.0.0.1:4711/";
+    Settings::install(played);
+    EXPECT_EQ(Settings::current().shopUrl, "http://127.0.0.1:4711/shop/");
+    EXPECT_EQ(Settings::current().developerPageUrl, "http://127.0.0.1:4711/developer/");
+    EXPECT_EQ(Settings::current().messagingUrl, "http://127.0.0.1:4711/messaging/");
+    EXPECT_EQ(Settings::current().reviewUrl, "http://127.0.0.1:4711/review/");
+    Settings::install(Settings{});
     com::velkor::adv::Crypt::useKey("", "");
 }
 
@@ -44,12 +54,16 @@ TEST_F(SettingsTest, ReadsNameValueLinesAndReportsBadOnesWithoutTheirValues) {
         "http_timeout_seconds = soon\n"
         "\n"
         "server_url = http://again.test/trelm/\n"
-        "http_max_answer_bytes = 0\n",
+        "http_max_answer_bytes = 0\n"
+        "debug_panel = yes\n",
         "test.ini");
     EXPECT_EQ(s.serverUrl, "http://again.test/trelm/");
     EXPECT_TRUE(loggedError("test.ini:9: \"server_url\" is set again (first on line 2); this later value holds"));
     EXPECT_EQ(s.httpMaxAnswerBytes, 1 << 20);
     EXPECT_TRUE(loggedError("test.ini:10: http_max_answer_bytes takes a whole number of bytes above 0"));
+    EXPECT_TRUE(loggedError("test.ini:11: debug_panel takes on or off"));
+    EXPECT_FALSE(s.debugPanel);
+    EXPECT_TRUE(Settings::parse("debug_panel = on\n", "on.ini").debugPanel);
     EXPECT_EQ(s.webRoot, "http://example.test/");
     EXPECT_EQ(s.cipherKey, "key with = and # inside");
     EXPECT_EQ(s.httpTimeoutSeconds, 30);

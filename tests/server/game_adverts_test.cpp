@@ -74,7 +74,7 @@ TEST(GameAdverts, TheServersSlotsAreBuiltAndTheResumeInterstitialFollowsTheRules
                        "pause\nresume\nsettle\n"
                        "expect no advert\n");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("バナーの情報がありませんでした name=フッターアップ"), std::string::npos);
-    EXPECT_NE(run.output.find("動画広告の情報がありませんでした name=インセンティブ広告"), std::string::npos);
+    EXPECT_NE(run.log.find("バナーの情報がありませんでした name=フッターアップ"), std::string::npos);
+    EXPECT_NE(run.log.find("動画広告の情報がありませんでした name=インセンティブ広告"), std::string::npos);
     EXPECT_EQ(server.stop(), 0);
 }

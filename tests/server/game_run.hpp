@@ -1,18 +1,19 @@
 #pragma once
 // The game program run headless from a script against a server, with the
-// output of both streams kept.
+// output of both streams and the run's log file kept.
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "server_process.hpp"
 #include "support/temp_dir.hpp"
 
 namespace server_testing {
 
 struct GameRun {
     int status;
-    std::string output;
+    std::string output;  // what the terminal showed
+    std::string log;     // the log file of the run, in the data folder
 };
 
 inline GameRun runGame(const test_support::TempDir& dir, const std::string& server, const std::string& script,
@@ -22,10 +23,7 @@ inline GameRun runGame(const test_support::TempDir& dir, const std::string& serv
                             server + "trelm/ --web-root " + server + " --setting http_timeout_seconds=1 " + options +
                             " --script " + (dir / "script.trelm").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
-    std::ifstream in(dir / "out.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return {WEXITSTATUS(status), ss.str()};
+    return {WEXITSTATUS(status), readFile(dir / "out.txt"), readFile(dir / "data" / "logs" / "trelm.log")};
 }
 
 }  // namespace server_testing

@@ -97,6 +97,7 @@ TEST(ShellCloseButton, MovesUpByTheServersMarginOverItsAuthoredPlace) {
 }
 
 TEST_F(Shell, TheFooterButtonsOpenTheMenuTheShopAndTheDebugPanel) {
+    useSettings([](com::velkor::Settings& s) { s.debugPanel = true; });
     start();
     auto& normal = install<FakeBanner>("フッター");
     normal.shown = true;
@@ -113,8 +114,15 @@ expect text 場所テキスト ねずみの研究所
     ASSERT_EQ(run("tap 閉じるボタンinメニュー\nexpect sound cancel\nexpect view UIViews \"\"\n"), "");
     EXPECT_TRUE(normal.shown) << "back in the game, the footer banner is shown again";
 
-    ASSERT_EQ(run("tap DEBUGボタン\nexpect text DEBUGフラグリスト ステージ[2]\\n\n"), "");
+    ASSERT_EQ(run("expect shown DEBUGボタン\ntap DEBUGボタン\nexpect text DEBUGフラグリスト ステージ[2]\\n\n"), "");
     EXPECT_FLOAT_EQ(w.element("DEBUGスクロール").rect().anchoredPosition.x, 0);
     ASSERT_EQ(run("tap DEBUGボタン\n"), "");
     EXPECT_FLOAT_EQ(w.element("DEBUGスクロール").rect().anchoredPosition.x, 1000);
+}
+
+TEST_F(Shell, WithoutTheDebugPanelSettingThereIsNoDebugButton) {
+    start();
+    ASSERT_EQ(run("expect hidden DEBUGボタン\nexpect untappable DEBUGボタン\n"), "");
+    EXPECT_NE(run("tap DEBUGボタン\n"), "") << "the button takes no tap";
+    EXPECT_FLOAT_EQ(w.element("DEBUGスクロール").rect().anchoredPosition.x, 1000) << "the panel stays off screen";
 }

@@ -68,12 +68,7 @@ struct ShellWorld {
                            <ヒント 項目="1002" 場所="部屋" ヒント1="つぎのヒント。" ヒント2="" ヒント3=""/>)";
 
     ShellWorld() {
-        auto s = com::velkor::Settings::current();
-        s.serverUrl = kServer;
-        s.shopUrl = "http://shop.test/";
-        s.reviewUrl = "http://review.test/";
-        com::velkor::Settings::install(s);
-        EXPECT_TRUE(com::velkor::adv::Crypt::useKey(cipherFixture("key"), cipherFixture("iv")));
+        useSettings([](com::velkor::Settings&) {});
         w.rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
         w.rt().kinds().add<fixturestage>("fixturestage");
         driver::addCoreCommands(d);
@@ -83,6 +78,18 @@ struct ShellWorld {
         gamebase::現在のフッター = "normal";
         fixturestage::help_str = "1001";
         fixturestage::stage = "2";
+    }
+    // The settings of this run, as `change` leaves them; a test changes them before start().
+    template <class F>
+    void useSettings(F change) {
+        auto s = com::velkor::Settings::current();
+        s.serverUrl = kServer;
+        s.shopUrl = "http://shop.test/";
+        s.reviewUrl = "http://review.test/";
+        s.debugPanel = false;
+        change(s);
+        com::velkor::Settings::install(s);
+        EXPECT_TRUE(com::velkor::adv::Crypt::useKey(cipherFixture("key"), cipherFixture("iv")));
     }
     ~ShellWorld() { com::velkor::adv::Crypt::useKey("", ""); }
     ShellWorld(const ShellWorld&) = delete;

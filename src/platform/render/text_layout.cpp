@@ -54,31 +54,113 @@ std::vector<Piece> piecesOf(std::string_view para) {
     return out;
 }
 
-// A line being filled, and its width as the sum of its parts' widths:
-// each piece is measured once, so laying out a text takes time linear in
-// its length whatever the box (measuring a growing line again at every
-// piece made a long text without breaks quadratic).
-struct Line {
-    std::string text;
-    int width{0};
-};
-
-// Places a piece wider than the box between characters, greedily (at least one character a line).
-void placeWide(const std::string& piece, int maxWidth, const std::function<int(std::string_view)>& width, Line& line,
-               std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < piece.size();) {
-        const std::size_t n = utf8Length(piece, i);
-        const std::string_view ch = std::string_view(piece).substr(i, n);
-        const int w = width(ch);
-        if (!line.text.empty() && line.width + w > maxWidth) {
-            lines.push_back(std::move(line.text));
-            line = {};
-        }
-        line.text += ch;
-        line.width += w;
-        i += n;
-    }
+std::size_t characters(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); i += utf8Length(text, i)) ++n;
+    return n;
 }
+
+// Breaks one paragraph greedily: each line takes the pieces that fit. A
+// line and its width are kept as the sum of its parts' widths: each piece
+// is measured once, so laying out a text takes time linear in its length
+// whatever the box (measuring a growing line again at every piece made a
+// long text without breaks quadratic).
+class ParagraphBreaker {
+public:
+    ParagraphBreaker(int maxWidth, const std::function<int(std::string_view)>& width, std::vector<std::string>& lines)
+        : maxWidth_(maxWidth), width_(width), lines_(lines) {}
+
+    void add(const Piece& p) {
+        if (p.space) {
+            space_ = p.text;
+            return;
+        }
+        if (line_.text.empty()) {
+            place(first_ ? space_ + p.text : p.text, "");
+        } else if (const int wider = line_.width + width_(space_) + width_(p.text); wider <= maxWidth_) {
+            append(space_, p.text, wider);
+        } else {
+            const std::string dropped = std::move(space_);
+            push();
+            place(p.text, dropped);
+        }
+        space_.clear();
+        first_ = false;
+    }
+
+    void finish() {
+        keepLastCharacterCompany();
+        lines_.push_back(std::move(line_.text));
+    }
+
+private:
+    struct Line {
+        std::string text;
+        int width{0};
+        std::size_t lastPiece{0};   // where its last piece begins; 0 when it has one piece
+        std::size_t beforeSpace{0};  // where the text before that piece (and the space before it) ends
+    };
+
+    void append(const std::string& space, std::string_view piece, int wider) {
+        line_.beforeSpace = line_.text.size();
+        line_.text += space;
+        line_.lastPiece = line_.text.size();
+        line_.text += piece;
+        line_.width = wider;
+    }
+
+    // The line is full: the next one starts, the space between them dropped.
+    void push() {
+        previous_ = line_;
+        hasPrevious_ = true;
+        lines_.push_back(std::move(line_.text));
+        line_ = {};
+    }
+
+    // Starts a line with a piece; one wider than the box is broken between
+    // characters, greedily (at least one character a line).
+    void place(const std::string& piece, std::string dropped) {
+        dropped_ = std::move(dropped);
+        if (const int w = width_(piece); w <= maxWidth_) {
+            line_ = {piece, w};
+            return;
+        }
+        for (std::size_t i = 0; i < piece.size();) {
+            const std::size_t n = utf8Length(piece, i);
+            const std::string_view ch = std::string_view(piece).substr(i, n);
+            const int w = width_(ch);
+            if (!line_.text.empty() && line_.width + w > maxWidth_) {
+                push();
+                dropped_.clear();
+            }
+            if (line_.text.empty()) line_ = {std::string(ch), w};
+            else append("", ch, line_.width + w);
+            i += n;
+        }
+    }
+
+    // A last line of one character takes the last piece of the line before
+    // it, when that line keeps two characters or more and both fit.
+    void keepLastCharacterCompany() {
+        if (!hasPrevious_ || characters(line_.text) != 1 || previous_.lastPiece == 0) return;
+        const std::string rest = previous_.text.substr(0, previous_.beforeSpace);
+        if (characters(rest) < 2) return;
+        std::string joined = previous_.text.substr(previous_.lastPiece) + dropped_ + line_.text;
+        if (width_(joined) > maxWidth_) return;
+        lines_.back() = rest;
+        line_.text = std::move(joined);
+    }
+
+    int maxWidth_;
+    const std::function<int(std::string_view)>& width_;
+    std::vector<std::string>& lines_;
+    Line line_;
+    Line previous_;
+    bool hasPrevious_{false};
+    std::string space_;    // the space before the next piece
+    std::string dropped_;  // the space dropped where the current line began
+    bool first_{true};     // spaces before the first piece indent the paragraph
+};
 
 void breakParagraph(std::string_view para, int maxWidth, const std::function<int(std::string_view)>& width,
                     std::vector<std::string>& lines) {
@@ -86,33 +168,9 @@ void breakParagraph(std::string_view para, int maxWidth, const std::function<int
         lines.emplace_back(para);
         return;
     }
-    Line line;
-    std::string space;
-    bool first = true;  // spaces before the first piece indent the paragraph
-    auto place = [&](const std::string& piece) {
-        line = {};
-        if (const int w = width(piece); w <= maxWidth) line = {piece, w};
-        else placeWide(piece, maxWidth, width, line, lines);
-    };
-    for (const Piece& p : piecesOf(para)) {
-        if (p.space) {
-            space = p.text;
-            continue;
-        }
-        if (line.text.empty()) {
-            place(first ? space + p.text : p.text);
-        } else if (const int wider = line.width + width(space) + width(p.text); wider <= maxWidth) {
-            line.text += space;
-            line.text += p.text;
-            line.width = wider;
-        } else {
-            lines.push_back(std::move(line.text));
-            place(p.text);
-        }
-        space.clear();
-        first = false;
-    }
-    lines.push_back(std::move(line.text));
+    ParagraphBreaker breaker(maxWidth, width, lines);
+    for (const Piece& p : piecesOf(para)) breaker.add(p);
+    breaker.finish();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // where a line would grow wider than its box — between the words of Latin
 // text, between any two characters of Japanese, never before closing
 // punctuation or small kana, never after an opening bracket. A word wider
-// than the box is broken between characters.
+// than the box is broken between characters. A paragraph's last line never
+// holds one character alone when the line before can spare what comes
+// before it and keep two.
 #include <functional>
 #include <string>
 #include <string_view>

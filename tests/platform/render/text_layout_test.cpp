@@ -30,13 +30,32 @@ TEST(BreakLines, FollowsLineBreaksWordsAndJapaneseRules) {
         {"no width: only line breaks", "a long line\nx", 0, {"a long line", "x"}},
         {"Latin breaks between words, the space dropped", "open the door", 90, {"open the", "door"}},
         {"a word wider than the box is cut", "abcdefghij", 40, {"abcd", "efgh", "ij"}},
-        {"Japanese breaks between any characters", "あいうえおかき", 30, {"あいう", "えおか", "き"}},
-        {"closing punctuation stays with what it closes", "あいう。えお", 30, {"あい", "う。え", "お"}},
+        {"Japanese breaks between any characters", "あいうえおかきく", 30, {"あいう", "えおか", "きく"}},
+        {"closing punctuation stays with what it closes", "あいう。えおか", 30, {"あい", "う。え", "おか"}},
         {"small kana do not start a line", "あいっう", 20, {"あ", "いっ", "う"}},
         {"an opening bracket stays with what follows", "あいう「え」", 40, {"あいう", "「え」"}},
-        {"Latin inside Japanese is one word", "鍵はkeyです", 40, {"鍵は", "keyで", "す"}},
+        {"Latin inside Japanese is one word", "鍵はkeyですよ", 40, {"鍵は", "keyで", "すよ"}},
         {"leading spaces indent the paragraph", "  ab", 100, {"  ab"}},
         {"empty text", "", 100, {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(breakLines(c.text, c.width, tenPerCharacter), c.lines) << c.what;
+}
+
+// A last line of one character takes the piece before it from the line
+// above, when that line keeps two characters; otherwise it stays alone.
+TEST(BreakLines, NeverLeavesOneCharacterAloneWhenTheLineAboveCanSpareOne) {
+    const Case cases[] = {
+        {"Japanese", "あいうえおかき", 30, {"あいう", "えお", "かき"}},
+        {"the last line of a text wrapped once", "研究所のねずみ", 60, {"研究所のね", "ずみ"}},
+        {"punctuation moves with what it closes", "あいうえおかき。く", 40, {"あいうえ", "おか", "き。く"}},
+        {"a closing bracket moves with what it closes", "「あいう」え", 50, {"「あい", "う」え"}},
+        {"a Latin word moves with the space before it", "open the box a", 100, {"open the", "box a"}},
+        {"a word cut between characters", "abcdefghi", 40, {"abcd", "efg", "hi"}},
+        {"each paragraph on its own", "あいうえ\nかきくけ", 30, {"あい", "うえ", "かき", "くけ"}},
+        {"the line above would keep one character", "あいう", 20, {"あい", "う"}},
+        {"nothing above spares: one word", "abcdefgh i", 90, {"abcdefgh", "i"}},
+        {"two characters stay as they are", "あいうえお", 30, {"あいう", "えお"}},
+        {"a text of one character", "あ", 30, {"あ"}},
     };
     for (const Case& c : cases) EXPECT_EQ(breakLines(c.text, c.width, tenPerCharacter), c.lines) << c.what;
 }

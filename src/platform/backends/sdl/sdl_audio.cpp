@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/backends/sdl/alsa_messages.hpp"
 #include "platform/backends/sdl/tones.hpp"
 #include "platform/log.hpp"
 
@@ -18,14 +19,15 @@ constexpr int channels = 16;
 class MixerOutput final : public AudioOutput {
 public:
     MixerOutput() {
+        routeAlsaMessagesToLog();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log::info(std::string("no sound: ") + SDL_GetError());
+            log::warning(std::string("no sound: ") + SDL_GetError());
             return;
         }
         // No changes allowed: the mixer converts, so generated tones can
         // be made in this one format.
         if (Mix_OpenAudioDevice(rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-            log::info(std::string("no sound: ") + Mix_GetError());
+            log::warning(std::string("no sound: ") + Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
