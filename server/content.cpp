@@ -44,6 +44,7 @@ Content::Content(const ContentOptions& o)
       rectangleBanner(o.dir / "web/banner_rect.html", page(o), o.checkEvery),
       ownApps(o.dir / "web/ourapp.html", page(o), o.checkEvery),
       ownAppsList(o.dir / "web/oneapp.html", page(o), o.checkEvery),
-      incentiveOffer(o.dir / "web/incentive.html", page(o), o.checkEvery) {}
+      incentiveOffer(o.dir / "web/incentive.html", page(o), o.checkEvery),
+      appIcon(o.dir / "web/icon.png", [](std::string bytes) { return bytes; }, o.checkEvery) {}
 
 }  // namespace server

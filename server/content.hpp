@@ -31,6 +31,7 @@ struct Content {
     ServedFile ownApps;        // webview/ourapp/ourapp.php
     ServedFile ownAppsList;    // webview/ourapp/oneapp.php
     ServedFile incentiveOffer;  // webview/incentive/offer.php
+    ServedFile appIcon;        // webview/ourapp/icon.png, the own-apps pages' picture
 };
 
 }  // namespace server

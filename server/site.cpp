@@ -38,6 +38,7 @@ Site::Site(const ContentOptions& content, ReportStore& store) : content_(content
         {"/webview/ourapp/ourapp.php", file(content_.ownApps, kPageType)},
         {"/webview/ourapp/oneapp.php", file(content_.ownAppsList, kPageType)},
         {"/webview/incentive/offer.php", file(content_.incentiveOffer, kPageType)},
+        {"/webview/ourapp/icon.png", file(content_.appIcon, "image/png")},
         {"/stats", {Methods::read, true, [this](const Request&) { return sendFigures(); }}},
     };
 }

@@ -107,7 +107,7 @@ TEST(AAAIncentiveAttach, TheOfferPageAnswersAsTheOutcomeSaysThenClosesItself) {
 }
 
 TEST(AAAIncentiveAttach, ThePagesButtonsPostTheirMessages) {
-    for (auto [button, skipped] : {std::pair{OfferPage::takeButton, false}, std::pair{OfferPage::closeButton, true}}) {
+    for (auto [button, skipped] : {std::pair{OfferPage::takeLink, false}, std::pair{OfferPage::closeLink, true}}) {
         IncentiveWorld w;
         platform::ads::setSelfClosing(false);  // as in a window: the player answers
         w.listen();
