@@ -85,8 +85,11 @@ std::optional<ViewRect> HtmlPage::boxOf(const std::string& id) {
     if (!plain || !doc_) return std::nullopt;
     auto el = doc_->root()->select_one("#" + id);
     if (!el) return std::nullopt;
+    // The placement is the content's box; taps and looks take the border's.
     const litehtml::position p = el->get_placement();
-    return ViewRect{p.x, p.y, p.width, p.height};
+    const int left = el->content_margins_left() - el->margin_left(), right = el->content_margins_right() - el->margin_right();
+    const int top = el->content_margins_top() - el->margin_top(), bottom = el->content_margins_bottom() - el->margin_bottom();
+    return ViewRect{p.x - left, p.y - top, p.width + left + right, p.height + top + bottom};
 }
 
 const render::Texture& HtmlPage::drawn() {
