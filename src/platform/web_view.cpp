@@ -57,6 +57,7 @@ void WebView::changed() {
 
 void WebView::stop() {
     html_.reset();
+    loaded_ = false;
     page_.reset();
     ++loads_;
     changed();
@@ -79,6 +80,7 @@ void WebView::load(std::string url) {
 void WebView::arrived(std::uint64_t load, bool ok, std::string html, const std::string& error) {
     if (load != loads_) return;  // a later load replaced this page
     html_ = ok ? std::move(html) : std::string(errorPage);
+    loaded_ = ok;
     changed();
     // Laid out at once, so that its pictures are asked for now, not when it is first drawn.
     page(Runtime::current().screen());

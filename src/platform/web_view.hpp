@@ -105,6 +105,8 @@ public:
     WebPage* page(const Screen& screen);
 
     const std::string& url() const { return url_; }
+    // The page at the address has arrived (not the error page shown when it could not be had).
+    bool loaded() const { return loaded_; }
     Margins margins() const { return margins_; }
     bool visible() const { return visible_; }
 
@@ -129,6 +131,7 @@ private:
     bool visible_{false};
     std::uint64_t loads_{0};        // the page's fetch in flight is the last one only
     std::optional<std::string> html_;  // the fetched page, or the error page
+    bool loaded_{false};
     std::unique_ptr<WebPage> page_;
     std::shared_ptr<WebView*> self_;  // what a fetch's answer finds the view by, once gone
 };
