@@ -79,15 +79,10 @@ platform::ClickReport tapAt(Driver& d, platform::Vec2 px) {
 
 // The screen centre of the element with that id in the page of a shown web view (the topmost first).
 std::optional<platform::Vec2> pageElementCentre(Driver& d, const std::string& id) {
-    const auto& screen = d.runtime().screen();
     const auto& views = platform::WebView::all();
-    for (auto it = views.rbegin(); it != views.rend(); ++it) {
-        platform::WebPage* page = (*it)->visible() ? (*it)->page(screen) : nullptr;
-        const auto box = page ? page->boxOf(id) : std::nullopt;
-        if (!box) continue;
-        const platform::ViewRect at = (*it)->rect(screen);
-        return platform::Vec2{at.x + box->x + box->w / 2.0f, at.y + box->y + box->h / 2.0f};
-    }
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        if ((*it)->visible())
+            if (auto centre = (*it)->centreOf(d.runtime().screen(), id)) return centre;
     return std::nullopt;
 }
 

@@ -137,6 +137,14 @@ ViewRect WebView::rect(const Screen& screen) const {
     return {margins_.left, margins_.top, screen.width - margins_.left - margins_.right, screen.height - margins_.top - margins_.bottom};
 }
 
+std::optional<Vec2> WebView::centreOf(const Screen& screen, const std::string& id) {
+    WebPage* p = page(screen);
+    const auto box = p ? p->boxOf(id) : std::nullopt;
+    if (!box) return std::nullopt;
+    const ViewRect r = rect(screen);
+    return Vec2{r.x + box->x + box->w / 2.0f, r.y + box->y + box->h / 2.0f};
+}
+
 WebPage* WebView::page(const Screen& screen) {
     const ViewRect r = rect(screen);
     if (!html_ || r.empty()) return nullptr;

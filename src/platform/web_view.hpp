@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.hpp"
+
 namespace platform {
 
 struct Screen;
@@ -103,6 +105,8 @@ public:
     // The page laid out at the view's size; null while it loads (or
     // without a page engine).
     WebPage* page(const Screen& screen);
+    // The screen pixel at the centre of the page's element with that id; none when the page has none.
+    std::optional<Vec2> centreOf(const Screen& screen, const std::string& id);
 
     const std::string& url() const { return url_; }
     // The page at the address has arrived (not the error page shown when it could not be had).

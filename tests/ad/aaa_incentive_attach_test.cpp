@@ -42,15 +42,10 @@ struct IncentiveWorld : AdWorld {
     }
     // A player's tap at the centre of the page's element with that id.
     void tapPage(const std::string& id) {
-        auto& view = ad().webview->view();
-        platform::WebPage* page = view.page(rt().screen());
-        ASSERT_TRUE(page) << "the page has not arrived";
-        const auto box = page->boxOf(id);
-        ASSERT_TRUE(box) << "no " << id << " on the page";
-        const auto at = view.rect(rt().screen());
-        const platform::Vec2 px{at.x + box->x + box->w / 2.0f, at.y + box->y + box->h / 2.0f};
-        rt().input().press(px);
-        rt().input().release(px);
+        const auto px = ad().webview->view().centreOf(rt().screen(), id);
+        ASSERT_TRUE(px) << "no " << id << " on the page";
+        rt().input().press(*px);
+        rt().input().release(*px);
         frames();
     }
     AAAIncentiveAttach& ad() { return *dynamic_cast<AAAIncentiveAttach*>(Ad::getインセンティブ広告()); }

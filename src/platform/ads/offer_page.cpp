@@ -50,20 +50,16 @@ Routine OfferPage::answerByItself() {
     if (!view) co_return;
     // The player taps the page's link, as the outcome says; a page without
     // it (one that could not be had) is closed with nothing posted.
-    const Screen& screen = Runtime::current().screen();
     const char* link = outcome_ == Outcome::closed_early ? closeLink : takeLink;
-    WebPage* page = view->page(screen);
-    const auto box = page ? page->boxOf(link) : std::nullopt;
-    if (!box) {
+    const auto centre = view->centreOf(Runtime::current().screen(), link);
+    if (!centre) {
         log::info("offer page: no link " + std::string(link) + " on " + view->url());
         answers_ = false;
         answered();
         co_return;
     }
-    const ViewRect at = view->rect(screen);
-    const Vec2 centre{static_cast<float>(at.x + box->x + box->w / 2), static_cast<float>(at.y + box->y + box->h / 2)};
-    Runtime::current().input().press(centre);
-    Runtime::current().input().release(centre);
+    Runtime::current().input().press(*centre);
+    Runtime::current().input().release(*centre);
     co_await nextFrame();  // the tap is handled in that frame's input
     co_await nextFrame();  // see AdOverlay::later
 }
