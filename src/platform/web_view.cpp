@@ -32,7 +32,7 @@ std::function<void()>& listener() {
 
 // What a view shows when its page could not be had.
 constexpr const char* errorPage =
-    "<html><body style=\"background:#f4f1ea;color:#222;padding:6vw;font-size:5vw\">"
+    "<html><body style=\"background:#f4f1ea;color:#222;font-size:5vw;padding:1.2em\">"
     "<p>ページを読み込めませんでした。</p></body></html>";
 
 bool isWebAddress(const std::string& a) { return a.starts_with("http://") || a.starts_with("https://"); }

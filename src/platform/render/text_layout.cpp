@@ -24,7 +24,6 @@ bool mayNotEndLine(char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
-
 // A line being filled, and its width as the sum of its parts' widths:
 // each piece is measured once, so laying out a text takes time linear in
 // its length whatever the box (measuring a growing line again at every
