@@ -102,7 +102,7 @@ TEST(WebView, TheOwnAppsPageIsDrawnInItsRectangleWithItsTextButtonAndPicture) {
 
     const auto app = p.box("app-trelm");
     EXPECT_GT(testing_support::darkPixels(frame, app.x, app.y, app.x + app.w, app.y + app.h), 300) << "the app's name and lines";
-    EXPECT_GT(pixelsLike(frame, app, {0xe0, 0x80, 0x80, 255}, 40), 200) << "its picture, fetched from the server";
+    EXPECT_GT(pixelsLike(frame, app, {0x7f, 0xa7, 0xd0, 255}, 20), 200) << "its picture, fetched from the server";
     EXPECT_NE(std::find(p.asked.begin(), p.asked.end(), "http://pages.test/webview/ourapp/icon.png"), p.asked.end());
 }
 
