@@ -111,6 +111,8 @@ public:
     const std::string& url() const { return url_; }
     // The page at the address has arrived (not the error page shown when it could not be had).
     bool loaded() const { return loaded_; }
+    // The page could not be had (the view shows the error page).
+    bool failed() const { return html_ && !loaded_; }
     Margins margins() const { return margins_; }
     bool visible() const { return visible_; }
 

@@ -151,3 +151,20 @@ TEST(AAAIncentiveAttach, ThePagesLinksPostTheirMessagesAndNeverAnsweringPostsNot
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AAAIncentiveAttach, AnOfferPageThatCannotBeHadClosesAtOnceWithNothingPosted) {
+    IncentiveWorld w;
+    w.bodies.clear();  // the server does not answer
+    platform::ads::setSelfClosing(false);  // as in a window: no stand-in player would close it
+    w.listen();
+    w.ad().show();
+    w.frames(2);
+    EXPECT_FALSE(w.ad().webview->view().visible());
+    EXPECT_FALSE(AdWorld::onScreen("AAA[成果報酬広告]"));
+    EXPECT_FALSE(w.finished);
+    EXPECT_TRUE(World::logged("CallOnError[the page could not be loaded: http://offer.test/offer.php"));
+}
+
+}  // namespace

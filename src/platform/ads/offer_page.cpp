@@ -39,6 +39,7 @@ void OfferPage::open(WebView& view, const std::string& label) {
     page.element().setActive(true);
     Ref<OfferPage> self(&page);
     view.gate = [self](const std::string&) { return self ? self->answered() : true; };
+    page.startRoutine(page.closeIfItCannotBeHad());
     if (selfClosing()) page.startRoutine(page.answerByItself());
 }
 
@@ -62,6 +63,17 @@ Routine OfferPage::answerByItself() {
     Runtime::current().input().release(*centre);
     co_await nextFrame();  // the tap is handled in that frame's input
     co_await nextFrame();  // see AdOverlay::later
+}
+
+Routine OfferPage::closeIfItCannotBeHad() {
+    co_await until([this] {
+        WebView* view = liveView();
+        return !onScreen() || !view || view->loaded() || view->failed();
+    });
+    if (WebView* view = liveView(); view && view->failed() && onScreen()) {
+        answers_ = false;
+        answered();
+    }
 }
 
 WebView* OfferPage::liveView() const {

@@ -13,7 +13,9 @@
 //   closed-early   the page is closed ("action=morvaad_close");
 //   never-answers  the page goes away and posts nothing.
 // Headless runs tap the page's link selfCloseSeconds after it opened; in a
-// window the player's taps answer (never-answers: they post nothing).
+// window the player's taps answer (never-answers: they post nothing). A
+// page that could not be had (the server down) closes at once and posts
+// nothing, so the player is never left on a screen with no way out.
 #include <string>
 
 #include "platform/ads/outcome.hpp"
@@ -38,6 +40,7 @@ public:
 
 private:
     Routine answerByItself();
+    Routine closeIfItCannotBeHad();
     // The page posted a message: close, and let it through unless the page never answers.
     bool answered();
     WebView* liveView() const;
