@@ -174,9 +174,19 @@ void HtmlPage::draw_background(litehtml::uint_ptr hdc, const litehtml::backgroun
 
 void HtmlPage::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b, const litehtml::position& p, bool) {
     render::Surface& frame = surfaceOf(hdc);
+    auto shown = [](const litehtml::border& edge) {
+        return edge.width > 0 && edge.style > litehtml::border_style_hidden && edge.color.alpha > 0;
+    };
+    auto same = [](const litehtml::border& x, const litehtml::border& y) {
+        return x.width == y.width && x.style == y.style && x.color.red == y.color.red && x.color.green == y.color.green &&
+               x.color.blue == y.color.blue && x.color.alpha == y.color.alpha;
+    };
+    const CornerRadii radii = radiiOf(b.radius);
+    // One border all round, with rounded corners: a ring.
+    if (!radii.none() && shown(b.top) && same(b.top, b.bottom) && same(b.top, b.left) && same(b.top, b.right))
+        return strokeRounded(frame, rectOf(p), radii, b.top.width, tintOf(b.top.color));
     auto side = [&](const litehtml::border& edge, render::IntRect r) {
-        if (edge.width > 0 && edge.style > litehtml::border_style_hidden && edge.color.alpha > 0)
-            render::fillRect(frame, r, tintOf(edge.color));
+        if (shown(edge)) render::fillRect(frame, r, tintOf(edge.color));
     };
     side(b.top, {p.x, p.y, p.width, b.top.width});
     side(b.bottom, {p.x, p.bottom() - b.bottom.width, p.width, b.bottom.width});

@@ -21,6 +21,28 @@ void blend(std::uint8_t* px, render::Tint c, float coverage) {
     px[2] = static_cast<std::uint8_t>(std::lround(px[2] + (c.b - px[2]) * a));
 }
 
+// Where row `y` of a rounded box begins and ends, in fractional pixels;
+// false when the row misses the box.
+struct Span {
+    float left{0};
+    float right{0};
+};
+bool spanOf(render::IntRect box, const CornerRadii& r, int y, Span& out) {
+    if (box.empty() || y < box.y || y >= box.y + box.h) return false;
+    const float fromTop = y - box.y + 0.5f, fromBottom = box.y + box.h - y - 0.5f;
+    out.left = box.x + std::max(inset(fromTop, r.topLeftX, r.topLeftY), inset(fromBottom, r.bottomLeftX, r.bottomLeftY));
+    out.right = box.x + box.w - std::max(inset(fromTop, r.topRightX, r.topRightY), inset(fromBottom, r.bottomRightX, r.bottomRightY));
+    return true;
+}
+// The part of pixel `x` inside the span, 0 to 1.
+float coverage(const Span& s, int x) { return std::clamp(std::min(x + 1 - s.left, s.right - x), 0.0f, 1.0f); }
+
+CornerRadii shrunk(const CornerRadii& r, int by) {
+    auto less = [by](int v) { return std::max(0, v - by); };
+    return {less(r.topLeftX),     less(r.topLeftY),     less(r.topRightX),   less(r.topRightY),
+            less(r.bottomRightX), less(r.bottomRightY), less(r.bottomLeftX), less(r.bottomLeftY)};
+}
+
 }  // namespace
 
 void fillRounded(render::Surface& frame, render::IntRect box, const CornerRadii& r, render::Tint colour, render::IntRect clip) {
@@ -28,16 +50,28 @@ void fillRounded(render::Surface& frame, render::IntRect box, const CornerRadii&
     if (area.empty() || colour.a == 0) return;
     if (r.none()) return render::fillRect(frame, area, colour);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const float fromTop = y - box.y + 0.5f, fromBottom = box.y + box.h - y - 0.5f;
-        const float left = std::max(inset(fromTop, r.topLeftX, r.topLeftY), inset(fromBottom, r.bottomLeftX, r.bottomLeftY));
-        const float right = std::max(inset(fromTop, r.topRightX, r.topRightY), inset(fromBottom, r.bottomRightX, r.bottomRightY));
-        const float x0 = box.x + left, x1 = box.x + box.w - right;
+        Span s;
+        spanOf(box, r, y, s);
         std::uint8_t* row = frame.row(y);
-        for (int x = std::max(area.x, static_cast<int>(std::floor(x0))); x < std::min(area.x + area.w, static_cast<int>(std::ceil(x1)));
-             ++x) {
-            // The part of the pixel inside the curve on either side.
-            const float coverage = std::clamp(std::min(x + 1 - x0, x1 - x), 0.0f, 1.0f);
-            blend(row + static_cast<std::size_t>(x) * 4, colour, coverage);
+        for (int x = std::max(area.x, static_cast<int>(std::floor(s.left))); x < std::min(area.x + area.w, static_cast<int>(std::ceil(s.right)));
+             ++x)
+            blend(row + static_cast<std::size_t>(x) * 4, colour, coverage(s, x));
+    }
+}
+
+void strokeRounded(render::Surface& frame, render::IntRect box, const CornerRadii& r, int width, render::Tint colour) {
+    const render::IntRect area = box.intersect({0, 0, frame.width, frame.height});
+    if (area.empty() || colour.a == 0 || width <= 0) return;
+    const render::IntRect inner{box.x + width, box.y + width, box.w - 2 * width, box.h - 2 * width};
+    const CornerRadii innerRadii = shrunk(r, width);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Span outer, hole;
+        spanOf(box, r, y, outer);
+        const bool holed = spanOf(inner, innerRadii, y, hole);
+        std::uint8_t* row = frame.row(y);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const float c = coverage(outer, x) - (holed ? coverage(hole, x) : 0.0f);
+            if (c > 0) blend(row + static_cast<std::size_t>(x) * 4, colour, c);
         }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Shapes a page is painted with that the compositor has no call for:
-// boxes with rounded corners, their edges antialiased.
+// boxes and rings with rounded corners, their edges antialiased.
 #include "platform/render/compositor.hpp"
 #include "platform/render/surface.hpp"
 
@@ -20,5 +20,8 @@ struct CornerRadii {
 // Blends a solid colour over the box, its corners rounded; clipped to `clip` and the frame.
 void fillRounded(render::Surface& frame, render::IntRect box, const CornerRadii& radii, render::Tint colour,
                  render::IntRect clip);
+// The same over a ring: the box less the box `width` pixels inside it,
+// whose corners are rounded the width less.
+void strokeRounded(render::Surface& frame, render::IntRect box, const CornerRadii& radii, int width, render::Tint colour);
 
 }  // namespace platform::web

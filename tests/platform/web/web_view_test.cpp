@@ -127,6 +127,10 @@ TEST(WebView, ALinkIsFollowedInsideTheViewAndAPageMessageIsPosted) {
     p.tapAt(p.box("all-apps"));
     EXPECT_EQ(p.view.url(), "http://pages.test/webview/ourapp/ourapp.php") << "resolved against the page's address";
     EXPECT_EQ(p.loaded.back(), "http://pages.test/webview/ourapp/ourapp.php");
+    const Surface& frame = p.renderer.draw();
+    const auto back = p.box("back");
+    EXPECT_TRUE(near(frame.pixel(back.x + back.w / 2, back.y), {0x24, 0x45, 0x6b, 255}, 8)) << "the next page: its back link's border";
+    EXPECT_TRUE(near(frame.pixel(back.x, back.y), {0xf4, 0xf1, 0xea, 255}, 8)) << "rounded at the corner";
     p.tapAt(p.box("back"));
     EXPECT_EQ(p.view.url(), "http://pages.test/webview/ourapp/oneapp.php");
     EXPECT_TRUE(p.messages.empty());
