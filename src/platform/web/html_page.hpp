@@ -2,10 +2,11 @@
 // A page laid out and drawn by litehtml: HTML and CSS (blocks, inline
 // text, tables, floats, borders and backgrounds with rounded corners,
 // pictures; no script, no flexible boxes, no gradients), in the game's
-// Japanese font, painted into a texture the size of its web view. Japanese text breaks between
-// characters as the game's own texts do. The page does not scroll: what
-// does not fit the view is cut off. Stylesheets of other files are not
-// fetched; a page keeps its style in its own <style> elements.
+// Japanese font, painted into a texture the size of its web view.
+// Japanese text breaks between characters as the game's own texts do. The
+// page does not scroll: what does not fit the view is cut off. Stylesheets
+// of other files are not fetched; a page keeps its style in its own <style>
+// elements.
 #include <functional>
 #include <memory>
 #include <string>
