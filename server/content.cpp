@@ -48,6 +48,7 @@ Content::Content(const ContentOptions& o)
       shopPage(o.dir / "web/shop.html", page(o), o.checkEvery),
       developerPage(o.dir / "web/developer.html", page(o), o.checkEvery),
       messagingPage(o.dir / "web/messaging.html", page(o), o.checkEvery),
-      reviewPage(o.dir / "web/review.html", page(o), o.checkEvery) {}
+      reviewPage(o.dir / "web/review.html", page(o), o.checkEvery),
+      appIcon(o.dir / "web/icon.png", [](std::string bytes) { return bytes; }, o.checkEvery) {}
 
 }  // namespace server

@@ -37,6 +37,7 @@ struct Content {
     ServedFile developerPage;  // developer/
     ServedFile messagingPage;  // messaging/
     ServedFile reviewPage;     // review/
+    ServedFile appIcon;        // webview/ourapp/icon.png, the own-apps pages' picture
 };
 
 }  // namespace server

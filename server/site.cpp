@@ -42,6 +42,7 @@ Site::Site(const ContentOptions& content, ReportStore& store) : content_(content
         {"/developer/", file(content_.developerPage, kPageType)},
         {"/messaging/", file(content_.messagingPage, kPageType)},
         {"/review/", file(content_.reviewPage, kPageType)},
+        {"/webview/ourapp/icon.png", file(content_.appIcon, "image/png")},
         {"/stats", {Methods::read, true, [this](const Request&) { return sendFigures(); }}},
     };
 }

@@ -35,6 +35,8 @@
 #include "platform/render/screen_capture.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
+#include "platform/web/page_engine.hpp"
+#include "platform/web_view.hpp"
 
 namespace fs = std::filesystem;
 
@@ -187,6 +189,7 @@ int main(int argc, char** argv) {
     platform::sdl::SdlPictureCodec pictures;
     platform::sdl::SdlFonts fonts(fontFile);
     platform::render::Renderer renderer(runtime, pictures, fonts);
+    platform::WebView::setPageEngine(platform::web::makePageEngine(fonts, pictures));
     platform::render::FrameLoop loop(runtime, *backend, renderer, pictures);
     platform::render::ScreenCapture capture(renderer, pictures);
     driver::Driver d(runtime, std::cout, [&] {

@@ -1,6 +1,6 @@
 #pragma once
 // The incentive web advert: an offer page, at the address the slot's
-// configuration gives, whose script tells the game whether the player took
+// configuration gives, whose message tells the game whether the player took
 // the offer. The finish callback is class-wide and is replaced by every
 // unlock attempt; the page's error is never reported to the game.
 #include <functional>

@@ -37,7 +37,7 @@ public:
     virtual void setSecondInstance(IMovieAttach* adapter) = 0;
 };
 
-// The incentive web advert: a page whose script says whether the player
+// The incentive web advert: a page whose message says whether the player
 // took the offer. The hint screen hands it the same callbacks as a
 // rewarded video.
 class IIncentiveAttach : public platform::Behaviour {

@@ -9,6 +9,7 @@
 #include "platform/graphics.hpp"
 #include "platform/log.hpp"
 #include "platform/text_util.hpp"
+#include "platform/web_view.hpp"
 
 namespace driver {
 namespace {
@@ -76,11 +77,29 @@ platform::ClickReport tapAt(Driver& d, platform::Vec2 px) {
     return input.lastClick().value_or(platform::ClickReport{});
 }
 
+// The screen centre of the element with that id in the page of a shown web view (the topmost first).
+std::optional<platform::Vec2> pageElementCentre(Driver& d, const std::string& id) {
+    const auto& views = platform::WebView::all();
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        if ((*it)->visible())
+            if (auto centre = (*it)->centreOf(d.runtime().screen(), id)) return centre;
+    return std::nullopt;
+}
+
+// Taps at `px`, the centre of NAME; fails unless the click reaches NAME.
+std::string tapChecked(Driver& d, const std::string& name, platform::Vec2 px) {
+    if (!d.runtime().screen().containsPixel(px)) return "the centre of \"" + name + "\" is off screen";
+    auto click = tapAt(d, px);
+    if (!click.reached(name)) return "tap " + name + ": the click reached " + click.receiver() + " instead";
+    return {};
+}
+
 std::string tap(Driver& d, const Args& a, bool checked) {
     platform::Element* e = d.element(a[0]);
-    if (!e) return checked ? notFound(a[0]) : (d.out() << "tap-anyway " << a[0] << ": not found\n", std::string());
-    if (checked) return tapElement(d, *e);
-    auto click = tapAt(d, d.runtime().screen().toScreen(e->worldRect().center()));
+    std::optional<platform::Vec2> onPage = e ? std::nullopt : pageElementCentre(d, a[0]);
+    if (!e && !onPage) return checked ? notFound(a[0]) : (d.out() << "tap-anyway " << a[0] << ": not found\n", std::string());
+    if (checked) return e ? tapElement(d, *e) : tapChecked(d, a[0], *onPage);
+    auto click = tapAt(d, e ? d.runtime().screen().toScreen(e->worldRect().center()) : *onPage);
     d.out() << "tap-anyway " << a[0] << ": " << click.receiver() << "\n";
     return {};
 }
@@ -227,12 +246,7 @@ std::string printTime(Driver& d, const Args&) {
 
 std::string tapElement(Driver& d, platform::Element& e) {
     const std::string name = e.name();  // a copy: the tap may end its scene
-    const auto& screen = d.runtime().screen();
-    platform::Vec2 px = screen.toScreen(e.worldRect().center());
-    if (!screen.containsPixel(px)) return "the centre of \"" + name + "\" is off screen";
-    auto click = tapAt(d, px);
-    if (!click.reached(name)) return "tap " + name + ": the click reached " + click.receiver() + " instead";
-    return {};
+    return tapChecked(d, name, d.runtime().screen().toScreen(e.worldRect().center()));
 }
 
 void addCoreCommands(Driver& d) {

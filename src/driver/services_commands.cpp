@@ -1,9 +1,11 @@
 // Expectations on what the game asked of the platform's services: sounds
-// started and addresses handed to the system. Each looks at what happened
-// since the previous expectation of its kind (or since the start).
+// started and addresses handed to the system, each since the previous
+// expectation of its kind (or since the start); the pages web views show.
 #include "driver/services_commands.hpp"
 
 #include <memory>
+
+#include "platform/web_view.hpp"
 
 namespace driver {
 namespace {
@@ -46,6 +48,16 @@ std::string expectOpened(Driver& d, Cursors& c, const std::string& text) {
            quotedList(since) + ")";
 }
 
+std::string expectPage(const std::string& text) {
+    std::vector<std::string> shown;
+    for (platform::WebView* view : platform::WebView::all()) {
+        if (!view->visible()) continue;
+        if (view->loaded() && view->url().find(text) != std::string::npos) return {};
+        shown.push_back(view->url() + (view->loaded() ? "" : " (not loaded)"));
+    }
+    return "no web view shows a page whose address contains \"" + text + "\" (shown: " + quotedList(shown) + ")";
+}
+
 }  // namespace
 
 void addServicesCommands(Driver& d) {
@@ -54,6 +66,7 @@ void addServicesCommands(Driver& d) {
            [cursors](Driver& d, const Args& a) { return expectSound(d, *cursors, a[0]); }});
     d.add({"expect opened", "expect opened TEXT", 1, 1,
            [cursors](Driver& d, const Args& a) { return expectOpened(d, *cursors, a[0]); }});
+    d.add({"expect page", "expect page TEXT", 1, 1, [](Driver&, const Args& a) { return expectPage(a[0]); }});
 }
 
 }  // namespace driver

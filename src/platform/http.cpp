@@ -24,14 +24,20 @@ void Http::setTimeout(double seconds) {
 
 HttpGet Http::get(const std::string& url) {
     auto state = std::make_shared<HttpGet::State>();
-    auto finish = [state, url](HttpResponse r) {
-        if (!r.done) log::warning("HTTP GET " + url + " failed: " + r.error);
-        state->response = std::move(r);
+    get(url, [state](const HttpResponse& r) {
+        state->response = r;
         state->finished = true;
+    });
+    return HttpGet(state);
+}
+
+void Http::get(const std::string& url, std::function<void(const HttpResponse&)> finished) {
+    auto finish = [finished = std::move(finished), url](HttpResponse r) {
+        if (!r.done) log::warning("HTTP GET " + url + " failed: " + r.error);
+        finished(r);
     };
     if (!transport_) finish({false, 0, {}, "this run has no network"});
     else transport_->start(url, timeout_, maxAnswerBytes_, std::move(finish));
-    return HttpGet(state);
 }
 
 bool Http::idleUntil(std::chrono::steady_clock::time_point due) {

@@ -87,6 +87,9 @@ public:
     void setMaxAnswerBytes(std::size_t bytes) { maxAnswerBytes_ = bytes; }
 
     HttpGet get(const std::string& url);
+    // The same for code outside routines: `finished` is called once, from a
+    // later frame's network step (at once when the run has no network).
+    void get(const std::string& url, std::function<void(const HttpResponse&)> finished);
     std::size_t inFlight() const { return transport_ ? transport_->inFlight() : 0; }
 
     // The frame's network step, before the clock advances.

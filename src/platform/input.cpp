@@ -6,6 +6,7 @@
 #include "platform/graphics.hpp"
 #include "platform/scene_manager.hpp"
 #include "platform/screen.hpp"
+#include "platform/web_view.hpp"
 
 namespace platform {
 namespace {
@@ -37,6 +38,32 @@ Element* topmostIn(Element& e, const Rect& rect, Vec2 world) {
     return hittable(e, rect, world) ? &e : nullptr;
 }
 
+Element* topmostIn(Element& root, Vec2 world) { return topmostIn(root, root.worldRect(), world); }
+
+// Where a press lands: the canvases over the web views first, then the web
+// views (the last made on top), then the other canvases, as they are drawn.
+struct Landing {
+    Element* hit{nullptr};
+    WebView* view{nullptr};
+};
+
+Landing landAt(const SceneManager& scenes, const Screen& screen, Vec2 px) {
+    if (!screen.containsPixel(px)) return {};
+    const Vec2 world = screen.toWorld(px);
+    const auto layers = canvasRootsBottomToTop(scenes);
+    auto layer = layers.rbegin();
+    for (; layer != layers.rend() && (*layer)->get<Canvas>()->sortingOrder >= Canvas::overWebViews; ++layer)
+        if (Element* hit = topmostIn(**layer, world)) return {hit, nullptr};
+    const auto& views = WebView::all();
+    for (auto it = views.rbegin(); it != views.rend(); ++it)
+        if ((*it)->visible() && (*it)->rect(screen).contains(static_cast<int>(px.x), static_cast<int>(px.y))) return {nullptr, *it};
+    for (; layer != layers.rend(); ++layer)
+        if (Element* hit = topmostIn(**layer, world)) return {hit, nullptr};
+    return {};
+}
+
+std::string labelOf(const WebView& view) { return "webview:" + view.url(); }
+
 }  // namespace
 
 bool ClickReport::reached(const std::string& name) const {
@@ -51,7 +78,7 @@ bool ClickReport::reached(const std::string& name) const {
 Element* hitTest(const SceneManager& scenes, Vec2 world) {
     auto layers = canvasRootsBottomToTop(scenes);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it)
-        if (Element* hit = topmostIn(**it, (*it)->worldRect(), world)) return hit;
+        if (Element* hit = topmostIn(**it, world)) return hit;
     return nullptr;
 }
 
@@ -67,18 +94,32 @@ void Input::process(const SceneManager& scenes, const Screen& screen) {
     events_.clear();
     for (const Event& ev : events) {
         position_ = ev.px;
-        Element* hit = screen.containsPixel(ev.px) ? hitTest(scenes, screen.toWorld(ev.px)) : nullptr;
-        Button* target = hit ? clickTarget(*hit) : nullptr;
+        const Landing land = landAt(scenes, screen, ev.px);
+        Button* target = land.hit ? clickTarget(*land.hit) : nullptr;
         if (ev.down) {
             wentDown_ = true;
             pressed_ = target;
-            pressedHitPath_ = pathOf(hit);
+            pressedView_ = land.view;
+            pressedHitPath_ = land.view ? std::vector<std::string>{labelOf(*land.view)} : pathOf(land.hit);
             continue;
         }
-        const bool clicks = target && target == pressed_.get();
-        lastClick_ = ClickReport{pressedHitPath_, clicks ? pathOf(&target->element()) : std::vector<std::string>{}};
+        if (land.view) {
+            // The page takes the click: its link, if any, is followed.
+            const bool clicks = land.view == pressedView_;
+            std::vector<std::string> path = pressedHitPath_;
+            if (clicks) {
+                const std::string label = labelOf(*land.view);
+                path = land.view->tap(screen, static_cast<int>(ev.px.x), static_cast<int>(ev.px.y)).ids;
+                path.push_back(label);
+            }
+            lastClick_ = ClickReport{path, clicks ? path : std::vector<std::string>{}};
+        } else {
+            const bool clicks = target && target == pressed_.get();
+            lastClick_ = ClickReport{pressedHitPath_, clicks ? pathOf(&target->element()) : std::vector<std::string>{}};
+            if (clicks) target->onClick.invoke(target->element());
+        }
         pressed_ = {};
-        if (clicks) target->onClick.invoke(target->element());
+        pressedView_ = nullptr;
     }
 }
 

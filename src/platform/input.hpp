@@ -3,7 +3,10 @@
 // topmost graphic that takes part in hit-testing (canvases by sorting
 // order, then tree order: what is drawn last is hit first), and the nearest
 // enabled button on that element or its ancestors receives the click when
-// the pointer is released over the same button.
+// the pointer is released over the same button. A shown web view takes the
+// taps inside it, above every canvas but those over the web views: its
+// page follows the link under a click; the click's paths are then the ids
+// of the page's elements under it and "webview:" and the page's address.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@ namespace platform {
 class Button;
 class Element;
 class SceneManager;
+class WebView;
 struct Screen;
 
 // What one click reached, by element names from the element up to its root.
@@ -55,6 +59,7 @@ private:
     bool wentDown_{false};
     Vec2 position_;
     Ref<Button> pressed_;
+    const WebView* pressedView_{nullptr};
     std::vector<std::string> pressedHitPath_;
     std::optional<ClickReport> lastClick_;
 };

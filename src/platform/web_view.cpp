@@ -2,16 +2,162 @@
 
 #include <algorithm>
 
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+#include "platform/screen.hpp"
+#include "platform/web_address.hpp"
+
 namespace platform {
 namespace {
+
 std::vector<WebView*>& registry() {
     static std::vector<WebView*> views;
     return views;
 }
+
+PageEngine& engine() {
+    static PageEngine e;
+    return e;
+}
+
+std::uint64_t& revisionCount() {
+    static std::uint64_t n = 0;
+    return n;
+}
+
+std::function<void()>& listener() {
+    static std::function<void()> l;
+    return l;
+}
+
+// What a view shows when its page could not be had.
+constexpr const char* errorPage =
+    "<html><body style=\"background:#f4f1ea;color:#222;font-size:5vw;padding:1.2em\">"
+    "<p>ページを読み込めませんでした。</p></body></html>";
+
+bool isWebAddress(const std::string& a) { return a.starts_with("http://") || a.starts_with("https://"); }
+
 }  // namespace
 
-WebView::WebView() { registry().push_back(this); }
-WebView::~WebView() { std::erase(registry(), this); }
+WebView::WebView() : self_(std::make_shared<WebView*>(this)) { registry().push_back(this); }
+WebView::~WebView() {
+    *self_ = nullptr;
+    std::erase(registry(), this);
+    if (visible_) changed();
+}
 const std::vector<WebView*>& WebView::all() { return registry(); }
+
+void WebView::setPageEngine(PageEngine e) { engine() = std::move(e); }
+std::uint64_t WebView::revision() { return revisionCount(); }
+void WebView::setChangeListener(std::function<void()> l) { listener() = std::move(l); }
+void WebView::changed() {
+    ++revisionCount();
+    if (listener()) listener()();
+}
+
+void WebView::stop() {
+    html_.reset();
+    loaded_ = false;
+    page_.reset();
+    ++loads_;
+    changed();
+}
+
+void WebView::load(std::string url) {
+    url_ = std::move(url);
+    stop();
+    const std::uint64_t load = loads_;
+    if (!Runtime::exists()) return;
+    std::weak_ptr<WebView*> self = self_;
+    Runtime::current().http().get(url_, [self, load](const HttpResponse& r) {
+        auto view = self.lock();
+        if (!view || !*view) return;
+        if (r.done && r.status < 400) (*view)->arrived(load, true, r.body, {});
+        else (*view)->arrived(load, false, {}, r.done ? "HTTP status " + std::to_string(r.status) : r.error);
+    });
+}
+
+void WebView::arrived(std::uint64_t load, bool ok, std::string html, const std::string& error) {
+    if (load != loads_) return;  // a later load replaced this page
+    html_ = ok ? std::move(html) : std::string(errorPage);
+    loaded_ = ok;
+    changed();
+    // Laid out at once, so that its pictures are asked for now, not when it is first drawn.
+    page(Runtime::current().screen());
+    if (ok) reportLoaded();
+    else reportError("the page could not be loaded: " + url_ + ": " + error);
+}
+
+void WebView::setMargins(Margins m) {
+    margins_ = m;
+    changed();
+}
+
+void WebView::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    changed();
+}
+
+void WebView::post(const std::string& message) const {
+    // A copy: the gate may replace itself while it runs.
+    if (auto held = gate; held && !held(message)) return;
+    if (onMessage) onMessage(message);
+}
+
+void WebView::reportLoaded() const {
+    if (onLoaded) onLoaded(url_);
+}
+
+void WebView::reportError(const std::string& what) const {
+    if (onError) onError(what);
+}
+
+void WebView::follow(const std::string& link) {
+    if (link.starts_with(messageScheme)) return post(percentDecoded(std::string_view(link).substr(std::string_view(messageScheme).size())));
+    if (link.starts_with('#')) return;  // a place on the same page: there is nothing to scroll
+    const std::string address = resolveLink(url_, link);
+    if (!isWebAddress(address)) {
+        log::info("web view: a link the view cannot follow: " + address);
+        return;
+    }
+    load(address);
+}
+
+WebPage::Hit WebView::tap(const Screen& screen, int x, int y) {
+    WebPage* p = page(screen);
+    if (!p) return {};
+    const ViewRect r = rect(screen);
+    WebPage::Hit hit = p->hitAt(x - r.x, y - r.y);
+    if (!hit.link.empty()) follow(hit.link);
+    return hit;
+}
+
+ViewRect WebView::rect(const Screen& screen) const {
+    return {margins_.left, margins_.top, screen.width - margins_.left - margins_.right, screen.height - margins_.top - margins_.bottom};
+}
+
+std::optional<Vec2> WebView::centreOf(const Screen& screen, const std::string& id) {
+    WebPage* p = page(screen);
+    const auto box = p ? p->boxOf(id) : std::nullopt;
+    if (!box) return std::nullopt;
+    const ViewRect r = rect(screen);
+    return Vec2{r.x + box->x + box->w / 2.0f, r.y + box->y + box->h / 2.0f};
+}
+
+WebPage* WebView::page(const Screen& screen) {
+    const ViewRect r = rect(screen);
+    if (!html_ || r.empty()) return nullptr;
+    if (!page_) {
+        if (!engine()) return nullptr;
+        std::weak_ptr<WebView*> self = self_;
+        page_ = engine()(*html_, url_, [self] {
+            if (auto view = self.lock(); view && *view) changed();
+        });
+        if (!page_) return nullptr;
+    }
+    page_->layout(r.w, r.h);
+    return page_.get();
+}
 
 }  // namespace platform

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "ad/ad.hpp"
 #include "app/webview_with_easy_margin.hpp"
 #include "platform/ads/offer_page.hpp"
 #include "platform/ads/outcome.hpp"
+#include "platform/screen.hpp"
+#include "platform/web_view.hpp"
 #include "support/ad_world.hpp"
+#include "support/fake_http.hpp"
+#include "support/web_pages.hpp"
 
 namespace {
 
@@ -23,8 +30,24 @@ const std::string slot = R"(<c><waku name="インセンティブ広告" type="in
   <asp name="web" rate="100"><param name="url" value="http://offer.test/offer.php"/><param name="other" value="x"/></asp>
 </waku></c>)";
 
+// The offer page is the game server's own, served by a fake server.
 struct IncentiveWorld : AdWorld {
-    IncentiveWorld() : AdWorld(slot) { registry().インセンティブ広告作成(); }
+    testing_support::PageEngineInstalled pages;
+    std::map<std::string, std::string> bodies{{"http://offer.test/offer.php", testing_support::shippedPage("incentive.html", "http://offer.test/")}};
+    std::vector<std::string> asked;
+
+    IncentiveWorld() : AdWorld(slot) {
+        rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
+        registry().インセンティブ広告作成();
+    }
+    // A player's tap at the centre of the page's element with that id.
+    void tapPage(const std::string& id) {
+        const auto px = ad().webview->view().centreOf(rt().screen(), id);
+        ASSERT_TRUE(px) << "no " << id << " on the page";
+        rt().input().press(*px);
+        rt().input().release(*px);
+        frames();
+    }
     AAAIncentiveAttach& ad() { return *dynamic_cast<AAAIncentiveAttach*>(Ad::getインセンティブ広告()); }
     std::optional<bool> finished;  // the skipped flag of the last finish
     void listen() {
@@ -106,17 +129,42 @@ TEST(AAAIncentiveAttach, TheOfferPageAnswersAsTheOutcomeSaysThenClosesItself) {
     }
 }
 
-TEST(AAAIncentiveAttach, ThePagesButtonsPostTheirMessages) {
-    for (auto [button, skipped] : {std::pair{OfferPage::takeButton, false}, std::pair{OfferPage::closeButton, true}}) {
+TEST(AAAIncentiveAttach, ThePagesLinksPostTheirMessagesAndNeverAnsweringPostsNothing) {
+    struct Case {
+        const char* link;
+        Outcome outcome;
+        std::optional<bool> skipped;
+    };
+    for (auto c : {Case{OfferPage::takeLink, Outcome::completes, false}, Case{OfferPage::closeLink, Outcome::completes, true},
+                   Case{OfferPage::takeLink, Outcome::never_answers, {}}}) {
         IncentiveWorld w;
         platform::ads::setSelfClosing(false);  // as in a window: the player answers
+        platform::ads::setOutcome(c.outcome);
         w.listen();
         w.ad().show();
         w.frames();
-        w.tap(button);
-        EXPECT_EQ(w.finished, skipped) << button;
-        EXPECT_FALSE(w.ad().webview->view().visible());
+        w.tapPage(c.link);
+        EXPECT_EQ(w.finished, c.skipped) << c.link;
+        EXPECT_FALSE(w.ad().webview->view().visible()) << c.link;
+        EXPECT_FALSE(AdWorld::onScreen("AAA[成果報酬広告]")) << c.link;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AAAIncentiveAttach, AnOfferPageThatCannotBeHadClosesAtOnceWithNothingPosted) {
+    IncentiveWorld w;
+    w.bodies.clear();  // the server does not answer
+    platform::ads::setSelfClosing(false);  // as in a window: no stand-in player would close it
+    w.listen();
+    w.ad().show();
+    w.frames(2);
+    EXPECT_FALSE(w.ad().webview->view().visible());
+    EXPECT_FALSE(AdWorld::onScreen("AAA[成果報酬広告]"));
+    EXPECT_FALSE(w.finished);
+    EXPECT_TRUE(World::logged("CallOnError[the page could not be loaded: http://offer.test/offer.php"));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(TapEffect, EveryTapShowsItWhateverIsUnderIt) {
     const Case cases[] = {
         {"bare ground", {100, 1200}, "nothing"},
         {"a button", {320, 992}, "door"},
-        {"a web view", {320, 500}, "nothing"},
+        {"a web view", {320, 500}, "webview:"},  // a view takes every tap in its rectangle
         {"a full-screen advert", {100, 1200}, "nothing"},
     };
     for (const auto& c : cases) {

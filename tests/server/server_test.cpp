@@ -235,8 +235,12 @@ TEST_F(ServerTest, ThePagesAreServedAndUnknownPathsAre404) {
     EXPECT_EQ(status("/webview/ourapp/oneapp.php?" + kGame + "&u=" + kDevice), 200);
     auto offer = get("/webview/incentive/offer.php");
     ASSERT_TRUE(offer);
-    EXPECT_NE(offer->body.find("'action=morvaad_clicked'"), std::string::npos);
-    EXPECT_NE(offer->body.find("'action=morvaad_close'"), std::string::npos);
+    EXPECT_NE(offer->body.find("\"trelm:post?action=morvaad_clicked\""), std::string::npos);
+    EXPECT_NE(offer->body.find("\"trelm:post?action=morvaad_close\""), std::string::npos);
+    auto icon = get("/webview/ourapp/icon.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->get_header_value("Content-Type"), "image/png");
+    EXPECT_TRUE(icon->body.starts_with("\x89PNG")) << "served byte for byte";
 
     for (const char* target : {"/", "/trelm/", "/trelm/c.php/", "/trelm/C.PHP", "/trelm/config.xml", "/config.xml",
                                "/server/config.xml", "/settings.ini", "/trelm/../settings.ini",

@@ -25,6 +25,7 @@
 #include "platform/element.hpp"
 #include "support/fake_http.hpp"
 #include "support/temp_dir.hpp"
+#include "support/web_pages.hpp"
 #include "support/world.hpp"
 
 namespace shell_testing {
@@ -53,10 +54,12 @@ inline std::string cipherFixture(const char* name) {
 }
 
 constexpr const char* kServer = "http://game.test/trelm/";
+constexpr const char* kWebRoot = "http://game.test/";
 
 // One run of the game on the fixture content; a test may make one for
 // each case of a table (one at a time).
 struct ShellWorld {
+    testing_support::PageEngineInstalled pages;
     testing_support::World w{{}, {}, shellContent()};
     std::map<std::string, std::string> bodies;
     std::vector<std::string> asked;
@@ -101,6 +104,7 @@ struct ShellWorld {
         bodies[std::string(kServer) + "c.php"] = com::velkor::adv::Crypt::Encrypt("<c>" + conf + "</c>").text;
         if (!hints.empty()) bodies[std::string(kServer) + "h.php"] = com::velkor::adv::Crypt::Encrypt("<h>" + hints + "</h>").text;
         bodies[std::string(kServer) + "stage.php"] = "ok";
+        bodies[std::string(kWebRoot) + "webview/incentive/offer.php"] = testing_support::shippedPage("incentive.html", kWebRoot);
         w.rt().scenes().load(scene);
         w.rt().completeLoads();
         w.frames(6);

@@ -1,36 +1,24 @@
 #include "platform/ads/offer_page.hpp"
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/ads/overlay.hpp"
 #include "platform/element.hpp"
+#include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/web_view.hpp"
 
 namespace platform::ads {
 namespace {
 
-OfferPage& makePage(const std::string& label) {
-    auto self = std::make_shared<Ref<OfferPage>>();
-    auto tap = [self](const char* message) {
-        return [self, message] {
-            if (*self) (*self)->answer(message);
-        };
-    };
-    Element& panel = AdOverlay::get().addFullScreen(label, "おすすめを見てヒントを開放",
-                                                    {{OfferPage::takeButton, "チェックしてヒントを開放", tap(OfferPage::takeMessage)},
-                                                     {OfferPage::closeButton, "閉じる", tap(OfferPage::closeMessage)}});
-    auto& page = panel.add<OfferPage>();
-    *self = &page;
-    return page;
-}
-
 OfferPage& pageLabelled(const std::string& label) {
-    for (auto& child : AdOverlay::get().element().children())
+    AdOverlay& overlay = AdOverlay::get();
+    for (auto& child : overlay.element().children())
         if (child->name() == AdOverlay::prefix + label)
             if (auto* page = child->get<OfferPage>()) return *page;
-    return makePage(label);
+    Element& e = overlay.element().addChild(AdOverlay::prefix + label);
+    e.setActive(false);
+    return e.add<OfferPage>();
 }
 
 }  // namespace
@@ -38,6 +26,7 @@ OfferPage& pageLabelled(const std::string& label) {
 void OfferPage::open(WebView& view, const std::string& label) {
     const Outcome o = outcome();
     if (o == Outcome::load_fails) {
+        view.stop();
         view.setVisible(false);
         view.reportError("the page could not be loaded: " + view.url());
         return;
@@ -48,8 +37,9 @@ void OfferPage::open(WebView& view, const std::string& label) {
     page.answers_ = o != Outcome::never_answers;
     page.stopAllRoutines();
     page.element().setActive(true);
-    view.setDrawnByPage(true);
-    view.reportLoaded();
+    Ref<OfferPage> self(&page);
+    view.gate = [self](const std::string&) { return self ? self->answered() : true; };
+    page.startRoutine(page.closeIfItCannotBeHad());
     if (selfClosing()) page.startRoutine(page.answerByItself());
 }
 
@@ -57,8 +47,33 @@ bool OfferPage::onScreen() const { return element().activeSelf(); }
 
 Routine OfferPage::answerByItself() {
     co_await seconds(selfCloseSeconds);
-    answer(outcome_ == Outcome::closed_early ? closeMessage : takeMessage);
+    WebView* view = liveView();
+    if (!view) co_return;
+    // The player taps the page's link, as the outcome says; a page without
+    // it (one that could not be had) is closed with nothing posted.
+    const char* link = outcome_ == Outcome::closed_early ? closeLink : takeLink;
+    const auto centre = view->centreOf(Runtime::current().screen(), link);
+    if (!centre) {
+        log::info("offer page: no link " + std::string(link) + " on " + view->url());
+        answers_ = false;
+        answered();
+        co_return;
+    }
+    Runtime::current().input().press(*centre);
+    Runtime::current().input().release(*centre);
+    co_await nextFrame();  // the tap is handled in that frame's input
     co_await nextFrame();  // see AdOverlay::later
+}
+
+Routine OfferPage::closeIfItCannotBeHad() {
+    co_await until([this] {
+        WebView* view = liveView();
+        return !onScreen() || !view || view->loaded() || view->failed();
+    });
+    if (WebView* view = liveView(); view && view->failed() && onScreen()) {
+        answers_ = false;
+        answered();
+    }
 }
 
 WebView* OfferPage::liveView() const {
@@ -66,14 +81,14 @@ WebView* OfferPage::liveView() const {
     return std::find(views.begin(), views.end(), view_) != views.end() ? view_ : nullptr;
 }
 
-void OfferPage::answer(const char* message) {
-    if (!onScreen()) return;
+bool OfferPage::answered() {
+    if (!onScreen()) return true;
     element().setActive(false);
-    WebView* view = liveView();
-    if (!view) return;
-    view->setVisible(false);
-    view->setDrawnByPage(false);
-    if (answers_) view->post(message);
+    if (WebView* view = liveView()) {
+        view->setVisible(false);
+        view->gate = nullptr;
+    }
+    return answers_;
 }
 
 }  // namespace platform::ads

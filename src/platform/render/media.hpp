@@ -16,6 +16,8 @@ public:
     virtual ~PictureCodec() = default;
     // The picture in a PNG file; none with `error` set when it cannot be read.
     virtual std::optional<Surface> decode(const std::filesystem::path& file, std::string& error) = 0;
+    // The same from a picture's bytes (what a page fetched).
+    virtual std::optional<Surface> decodeBytes(std::string_view bytes, std::string& error) = 0;
     enum class Channels { rgba, rgb };
     // Writes the surface as a PNG file (RGB drops the alpha); false with
     // `error` set on failure.

@@ -1,5 +1,5 @@
 // What is drawn over every canvas: the tap effect's particles, and the
-// in-app web views as framed panels showing the page's address.
+// in-app web views showing their pages.
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +8,6 @@
 #include "platform/render/compositor.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/shapes.hpp"
-#include "platform/render/text_raster.hpp"
 #include "platform/runtime.hpp"
 #include "platform/web_view.hpp"
 
@@ -38,20 +37,14 @@ void Renderer::drawParticles() {
 
 void Renderer::drawWebViews() {
     const Screen& screen = runtime_.screen();
-    for (const WebView* view : WebView::all()) {
-        if (!view->visible() || view->drawnByPage()) continue;
-        const auto m = view->margins();
-        const IntRect panel{m.left, m.top, screen.width - m.left - m.right, screen.height - m.top - m.bottom};
-        if (panel.empty()) continue;
-        const int border = std::max(2, static_cast<int>(std::lround(4 * scale_)));
-        fillRect(frame_, panel, {60, 70, 80, 255});
-        fillRect(frame_, {panel.x + border, panel.y + border, panel.w - 2 * border, panel.h - 2 * border}, {250, 250, 250, 255});
-        const int px = std::max(8, static_cast<int>(std::lround(22 * scale_)));
-        const int width = std::max(1, panel.w - 4 * border);
-        const std::string text = "ウェブページ\n" + view->url();
-        const Texture* mask = cache_.get("webview:" + std::to_string(px) + ":" + std::to_string(width) + ":" + text,
-                                         [&] { return rasterizeText(fonts_, text, px, width, Text::Align::left); });
-        if (mask) composite(frame_, *mask, {panel.x + 2 * border, panel.y + 2 * border, mask->width, mask->height}, {40, 40, 40, 255});
+    for (WebView* view : WebView::all()) {
+        if (!view->visible()) continue;
+        const ViewRect r = view->rect(screen);
+        if (r.empty()) continue;
+        const IntRect panel{r.x, r.y, r.w, r.h};
+        // A page still loading (or with no page engine) is a blank panel, as a browser shows it.
+        if (WebPage* page = view->page(screen)) composite(frame_, page->drawn(), panel, {});
+        else fillRect(frame_, panel, {255, 255, 255, 255});
     }
 }
 

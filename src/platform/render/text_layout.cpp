@@ -24,36 +24,6 @@ bool mayNotEndLine(char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
-// Pieces a line may not be broken inside of; spaces are pieces of their own.
-struct Piece {
-    std::string text;
-    bool space{false};
-};
-
-std::vector<Piece> piecesOf(std::string_view para) {
-    std::vector<Piece> out;
-    bool glueNext = false;  // the last piece ends with an opening bracket
-    bool inWord = false;    // the last piece is a run of Latin characters still growing
-    for (std::size_t i = 0; i < para.size();) {
-        const std::size_t n = utf8Length(para, i);
-        const std::string_view ch = para.substr(i, n);
-        const char32_t c = utf8Decode(para, i);
-        i += n;
-        if (c == ' ') {
-            if (out.empty() || !out.back().space) out.push_back({"", true});
-            out.back().text += ch;
-            glueNext = inWord = false;
-            continue;
-        }
-        const bool joins = !out.empty() && !out.back().space && (glueNext || mayNotStartLine(c) || (inWord && !breaksAround(c)));
-        if (joins) out.back().text += ch;
-        else out.push_back({std::string(ch), false});
-        glueNext = mayNotEndLine(c);
-        inWord = !breaksAround(c) && !mayNotEndLine(c);
-    }
-    return out;
-}
-
 std::size_t characters(std::string_view text) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); i += utf8Length(text, i)) ++n;
@@ -70,7 +40,7 @@ public:
     ParagraphBreaker(int maxWidth, const std::function<int(std::string_view)>& width, std::vector<std::string>& lines)
         : maxWidth_(maxWidth), width_(width), lines_(lines) {}
 
-    void add(const Piece& p) {
+    void add(const TextPiece& p) {
         if (p.space) {
             space_ = p.text;
             return;
@@ -169,7 +139,7 @@ void breakParagraph(std::string_view para, int maxWidth, const std::function<int
         return;
     }
     ParagraphBreaker breaker(maxWidth, width, lines);
-    for (const Piece& p : piecesOf(para)) breaker.add(p);
+    for (const TextPiece& p : piecesOf(para)) breaker.add(p);
     breaker.finish();
 }
 
@@ -187,6 +157,30 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth, const s
         start = nl + 1;
     }
     return lines;
+}
+
+std::vector<TextPiece> piecesOf(std::string_view para) {
+    std::vector<TextPiece> out;
+    bool glueNext = false;  // the last piece ends with an opening bracket
+    bool inWord = false;    // the last piece is a run of Latin characters still growing
+    for (std::size_t i = 0; i < para.size();) {
+        const std::size_t n = utf8Length(para, i);
+        const std::string_view ch = para.substr(i, n);
+        const char32_t c = utf8Decode(para, i);
+        i += n;
+        if (c == ' ') {
+            if (out.empty() || !out.back().space) out.push_back({"", true});
+            out.back().text += ch;
+            glueNext = inWord = false;
+            continue;
+        }
+        const bool joins = !out.empty() && !out.back().space && (glueNext || mayNotStartLine(c) || (inWord && !breaksAround(c)));
+        if (joins) out.back().text += ch;
+        else out.push_back({std::string(ch), false});
+        glueNext = mayNotEndLine(c);
+        inWord = !breaksAround(c) && !mayNotEndLine(c);
+    }
+    return out;
 }
 
 }  // namespace platform::render

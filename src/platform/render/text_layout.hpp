@@ -13,6 +13,14 @@
 
 namespace platform::render {
 
+// The pieces a line may not be broken inside of, in order; a run of spaces
+// is a piece of its own.
+struct TextPiece {
+    std::string text;
+    bool space{false};
+};
+std::vector<TextPiece> piecesOf(std::string_view paragraph);
+
 // `width` measures a line in pixels; `maxWidth` <= 0 breaks only at line breaks.
 std::vector<std::string> breakLines(std::string_view text, int maxWidth, const std::function<int(std::string_view)>& width);
 

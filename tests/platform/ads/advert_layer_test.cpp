@@ -87,16 +87,17 @@ TEST(AdvertLayer, AFullScreenAdvertCoversGameAndWebViewsAndTakesEveryTap) {
     w.element("play").get<platform::Button>()->onClick.addListener([&] { ++plays; });
     platform::WebView page;
     page.load("http://127.0.0.1/page");
+    page.setMargins({0, 0, 0, 300});  // the lowest 300 pixels are the game's
     page.setVisible(true);
     auto& ad = FullScreenAd::make("net[interstitial](slot)", FullScreenAd::Kind::interstitial);
     platform::render::Renderer renderer{w.rt(), testing_support::pictures(), testing_support::fonts()};
-    EXPECT_EQ(renderer.draw().pixel(320, 1300)[0], 250) << "the web view's page, before the advert";
+    EXPECT_EQ(renderer.draw().pixel(20, 700)[0], 255) << "the web view's page, before the advert";
 
     Heard heard;
     ad.show(heard.listen());
     w.frames();
-    const auto corner = renderer.draw().pixel(320, 1300);
-    EXPECT_LT(corner[0], 40) << "the advert's panel is over the page: " << testing_support::show(corner);
+    const auto middle = renderer.draw().pixel(20, 700);
+    EXPECT_LT(middle[0], 40) << "the advert's panel is over the page: " << testing_support::show(middle);
     w.tapAtWorld({320, 100});
     EXPECT_EQ(plays, 0);
     w.tap(FullScreenAd::closeButton);

@@ -1,4 +1,4 @@
-// Drawn over every canvas: web view panels and tap-effect particles.
+// Drawn over every canvas: web views and tap-effect particles.
 #include <gtest/gtest.h>
 
 #include "platform/element.hpp"
@@ -10,7 +10,7 @@
 
 using testing_support::World;
 
-TEST(Overlays, AShownWebViewIsAFramedPanelInsideItsMarginsAndAHiddenOneIsNot) {
+TEST(Overlays, AShownWebViewWithNoPageYetIsABlankPanelInsideItsMarginsAndAHiddenOneIsNot) {
     World w;
     w.load("element Canvas\n  canvas\n  element back stretch\n    image color=#000000\n");
     platform::render::Renderer renderer{w.rt(), testing_support::pictures(), testing_support::fonts()};
@@ -21,8 +21,9 @@ TEST(Overlays, AShownWebViewIsAFramedPanelInsideItsMarginsAndAHiddenOneIsNot) {
     page.setVisible(true);
     const auto& frame = renderer.draw();
     EXPECT_EQ(frame.pixel(50, 700)[0], 0) << "outside the left margin";
-    EXPECT_EQ(frame.pixel(101, 700)[0], 60) << "the frame";
-    EXPECT_EQ(frame.pixel(320, 1000)[0], 250) << "the page";
+    EXPECT_EQ(frame.pixel(100, 700)[0], 255) << "the panel's left edge";
+    EXPECT_EQ(frame.pixel(539, 1083)[0], 255) << "its bottom-right corner";
+    EXPECT_EQ(frame.pixel(540, 700)[0], 0) << "outside the right margin";
     EXPECT_EQ(frame.pixel(320, 1100)[0], 0) << "below the panel: the bottom margin";
 }
 

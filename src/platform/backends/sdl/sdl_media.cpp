@@ -26,8 +26,9 @@ constexpr int largestSize = 512;
 SdlPictureCodec::SdlPictureCodec() { IMG_Init(IMG_INIT_PNG); }
 SdlPictureCodec::~SdlPictureCodec() { IMG_Quit(); }
 
-std::optional<render::Surface> SdlPictureCodec::decode(const std::filesystem::path& file, std::string& error) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
+namespace {
+std::optional<render::Surface> toSurface(SDL_Surface* picture, std::string& error) {
+    SurfacePtr loaded(picture);
     if (!loaded) {
         error = IMG_GetError();
         return std::nullopt;
@@ -44,6 +45,20 @@ std::optional<render::Surface> SdlPictureCodec::decode(const std::filesystem::pa
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba.get());
     return out;
+}
+}  // namespace
+
+std::optional<render::Surface> SdlPictureCodec::decode(const std::filesystem::path& file, std::string& error) {
+    return toSurface(IMG_Load(file.c_str()), error);
+}
+
+std::optional<render::Surface> SdlPictureCodec::decodeBytes(std::string_view bytes, std::string& error) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    return toSurface(IMG_Load_RW(source, 1), error);
 }
 
 bool SdlPictureCodec::writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,

@@ -20,6 +20,7 @@ public:
     SdlPictureCodec& operator=(const SdlPictureCodec&) = delete;
 
     std::optional<render::Surface> decode(const std::filesystem::path& file, std::string& error) override;
+    std::optional<render::Surface> decodeBytes(std::string_view bytes, std::string& error) override;
     bool writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,
                   Channels channels = Channels::rgba) override;
 };

@@ -1,0 +1,16 @@
+#include "platform/web/page_engine.hpp"
+
+#include "platform/runtime.hpp"
+#include "platform/web/html_page.hpp"
+
+namespace platform::web {
+
+PageEngine makePageEngine(render::FontRasterizer& fonts, render::PictureCodec& pictures) {
+    return [&fonts, &pictures](const std::string& html, const std::string& url, std::function<void()> changed) {
+        // A phone's page is about 360 CSS pixels across the screen.
+        const float cssPixel = Runtime::exists() ? Runtime::current().screen().width / 360.0f : 1.0f;
+        return std::make_unique<HtmlPage>(fonts, pictures, html, url, cssPixel, std::move(changed));
+    };
+}
+
+}  // namespace platform::web
