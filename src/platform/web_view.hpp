@@ -1,12 +1,14 @@
 #pragma once
 // The in-app web view stand-in. It holds the page's address, where it sits
-// (margins from the screen's edges, in pixels) and whether it is shown; a
+// (margins from the edges of the game's area, in pixels) and whether it is shown; a
 // window draws it as a framed panel showing that address. Messages the
 // page's script posts reach the game through `onMessage`; whether the page
 // loaded, through `onLoaded` and `onError`.
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/screen.hpp"
 
 namespace platform {
 
@@ -25,7 +27,9 @@ public:
     };
 
     void load(std::string url) { url_ = std::move(url); }
-    void setMargins(Margins m) { margins_ = m; }
+    // Margins in pixels of the game's area as it is now; the view keeps its
+    // place in the area when the window changes size later.
+    void setMargins(Margins m);
     void setVisible(bool v) { visible_ = v; }
     // The page posts a message to the game.
     void post(const std::string& message) const {
@@ -47,6 +51,8 @@ public:
 
     const std::string& url() const { return url_; }
     Margins margins() const { return margins_; }
+    // Where the view lies on that screen, in pixels.
+    Screen::Area placeOn(const Screen& screen) const;
     bool visible() const { return visible_; }
 
     std::function<void(const std::string&)> onMessage;
@@ -59,6 +65,7 @@ public:
 private:
     std::string url_;
     Margins margins_;
+    Screen::Area marginsIn_;  // the game's area the margins were set in
     bool visible_{false};
     bool drawnByPage_{false};
 };

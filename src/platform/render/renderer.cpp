@@ -19,10 +19,24 @@ namespace {
 int toPixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); }
 
 IntRect pixelRect(const Rect& world, const Screen& screen) {
-    const float s = screen.scale(), top = screen.layoutHeight();
-    const int x0 = toPixel(world.min.x * s), x1 = toPixel(world.max.x * s);
-    const int y0 = toPixel((top - world.max.y) * s), y1 = toPixel((top - world.min.y) * s);
+    const Vec2 topLeft = screen.toScreen({world.min.x, world.max.y}), bottomRight = screen.toScreen({world.max.x, world.min.y});
+    const int x0 = toPixel(topLeft.x), x1 = toPixel(bottomRight.x);
+    const int y0 = toPixel(topLeft.y), y1 = toPixel(bottomRight.y);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect areaRect(const Screen& screen) {
+    const Screen::Area a = screen.area();
+    return {a.x, a.y, a.width, a.height};
+}
+
+// Whatever reached past the game's area is covered by the plain bars.
+void paintBars(Surface& frame, IntRect area) {
+    const Tint bar{Renderer::barColour[0], Renderer::barColour[1], Renderer::barColour[2], 255};
+    fillRect(frame, {0, 0, frame.width, area.y}, bar);
+    fillRect(frame, {0, area.y + area.h, frame.width, frame.height - area.y - area.h}, bar);
+    fillRect(frame, {0, area.y, area.x, area.h}, bar);
+    fillRect(frame, {area.x + area.w, area.y, frame.width - area.x - area.w, area.h}, bar);
 }
 
 int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureSide); }
@@ -35,19 +49,20 @@ Renderer::Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fon
 const Surface& Renderer::draw() {
     const Screen& screen = runtime_.screen();
     scale_ = screen.scale();
-    frame_.reset(screen.width, screen.height, {0, 0, 0, 255});
+    frame_.reset(screen.width, screen.height, barColour);
     const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
     drawItems(0, overWebViews);
     drawParticles();
     drawWebViews();
     drawItems(overWebViews, items_.size());
+    paintBars(frame_, areaRect(screen));
     cache_.endFrame();
     return frame_;
 }
 
 void Renderer::drawItems(std::size_t from, std::size_t to) {
     const Screen& screen = runtime_.screen();
-    const IntRect visible{0, 0, screen.width, screen.height};
+    const IntRect visible = areaRect(screen);
     for (std::size_t i = from; i < to; ++i) {
         const DrawItem& item = items_[i];
         const IntRect where = pixelRect(item.world, screen);

@@ -25,6 +25,8 @@ class Renderer {
 public:
     // Textures are never made larger than this a side; bigger graphics are sampled from them.
     static constexpr int maxTextureSide = 4096;
+    // The game's area is fitted whole inside the frame; the bars beside it are plain.
+    static constexpr Rgba barColour{0, 0, 0, 255};
 
     Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts);
 

@@ -39,8 +39,8 @@ void Renderer::drawWebViews() {
     const Screen& screen = runtime_.screen();
     for (const WebView* view : WebView::all()) {
         if (!view->visible() || view->drawnByPage()) continue;
-        const auto m = view->margins();
-        const IntRect panel{m.left, m.top, screen.width - m.left - m.right, screen.height - m.top - m.bottom};
+        const Screen::Area place = view->placeOn(screen);
+        const IntRect panel{place.x, place.y, place.width, place.height};
         if (panel.empty()) continue;
         const int border = std::max(2, static_cast<int>(std::lround(4 * scale_)));
         fillRect(frame_, panel, {60, 70, 80, 255});
