@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ad/iron_banner_attach.hpp"
 #include "ad/nend_banner_attach.hpp"
 #include "ad/web_banner_attach.hpp"
@@ -159,3 +163,28 @@ TEST(WebBannerAttach, MarginsPlaceTheBannerAtItsAnchorInTheGamesAreaScaledByItsW
 }
 
 }  // namespace
+
+// The footer's banner, of either network that draws one, lies below every
+// cell and page arrow of the game's own item box.
+TEST(BannerAttach, TheFootersBannerLeavesTheItemBoxWhole) {
+    std::ifstream file(std::filesystem::path(TRELM_CONTENT_DIR) / "scenes/MyGameAsset/Scene/ui.scene");
+    const std::string ui((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(ui.empty());
+    for (const std::string network : {"nend", "iron"}) {
+        AdWorld w("<c>" + bannerSlot("フッター", network, "bottom", "banner320x50",
+                                     network == "nend" ? nendKeys : R"(<param name="appKey" value="app"/>)") + "</c>");
+        w.load(ui, "MyGameAsset/Scene/ui", platform::LoadMode::additive);
+        w.registry().バナー作成("フッター");
+        w.frames();
+        Ad::getバナー("フッター")->show();
+        w.frames();
+        const std::string label = network + "[banner320x50](フッター)";
+        ASSERT_TRUE(AdWorld::onScreen(label)) << network;
+        const float bannerTop = w.element("ad:" + label).worldRect().max.y;
+        std::vector<std::string> parts{"アイテム左ボタン", "アイテム右ボタン"};
+        for (auto& cell : w.element("アイテムボックス").children()) parts.push_back(cell->name());
+        ASSERT_GE(parts.size(), 8u);
+        for (const auto& name : parts)
+            EXPECT_GE(w.element(name).worldRect().min.y, bannerTop) << network << ": " << name << " reaches under the banner";
+    }
+}
