@@ -84,8 +84,32 @@ void Renderer::drawImage(const Image& image, IntRect where) {
     // An image with no picture and nothing to say is a plain coloured rectangle.
     if (!missing && image.placeholder.shape.empty() && look.caption.empty())
         return fillRect(frame_, where, {look.fill.r, look.fill.g, look.fill.b, alpha});
+    if (look.shape == Shape::box && tw == where.w && th == where.h) return drawBox(look, where, alpha);
     const Texture* t = cache_.get(placeholderKey(look, tw, th), [&] { return paintPlaceholder(look, tw, th, scale_, fonts_); });
     composite(frame_, *t, where, {255, 255, 255, alpha});
+}
+
+// A box is its fill, its border band and its caption: drawn straight onto
+// the frame, only the caption's mask is kept.
+void Renderer::drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha) {
+    const int b = std::min(borderPixels(look, scale_), std::min(where.w, where.h) / 2);
+    if (b > 0) {
+        const Rgb edge = borderColourOf(look);
+        const Tint border{edge.r, edge.g, edge.b, alpha};
+        fillRect(frame_, {where.x, where.y, where.w, b}, border);
+        fillRect(frame_, {where.x, where.y + where.h - b, where.w, b}, border);
+        fillRect(frame_, {where.x, where.y + b, b, where.h - 2 * b}, border);
+        fillRect(frame_, {where.x + where.w - b, where.y + b, b, where.h - 2 * b}, border);
+    }
+    fillRect(frame_, {where.x + b, where.y + b, where.w - 2 * b, where.h - 2 * b}, {look.fill.r, look.fill.g, look.fill.b, alpha});
+    if (look.caption.empty()) return;
+    const std::string key = "caption:" + std::to_string(where.w) + "x" + std::to_string(where.h) + ":" +
+                            std::to_string(scale_) + ":" + look.caption;
+    const Texture* mask = cache_.get(key, [&] { return paintCaption(look, where.w, where.h, scale_, fonts_); });
+    if (!mask) return;
+    const Rgb ink = inkOf(look);
+    const IntRect at{where.x + (where.w - mask->width) / 2, where.y + (where.h - mask->height) / 2, mask->width, mask->height};
+    composite(frame_, *mask, at, {ink.r, ink.g, ink.b, alpha});
 }
 
 void Renderer::drawText(const Text& text, IntRect where) {

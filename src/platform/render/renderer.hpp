@@ -21,6 +21,8 @@ class Text;
 
 namespace platform::render {
 
+struct PlaceholderLook;
+
 class Renderer {
 public:
     // Textures are never made larger than this a side; bigger graphics are sampled from them.
@@ -44,6 +46,7 @@ private:
     void drawItems(std::size_t from, std::size_t to);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
+    void drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha);
     // Over every canvas: tap-effect particles, then the in-app web views.
     void drawParticles();
     void drawWebViews();
