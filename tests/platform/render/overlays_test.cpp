@@ -1,6 +1,8 @@
 // Drawn over every canvas: web view panels and tap-effect particles.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/element.hpp"
 #include "platform/particles.hpp"
 #include "platform/render/renderer.hpp"
@@ -24,6 +26,24 @@ TEST(Overlays, AShownWebViewIsAFramedPanelInsideItsMarginsAndAHiddenOneIsNot) {
     EXPECT_EQ(frame.pixel(101, 700)[0], 60) << "the frame";
     EXPECT_EQ(frame.pixel(320, 1000)[0], 250) << "the page";
     EXPECT_EQ(frame.pixel(320, 1100)[0], 0) << "below the panel: the bottom margin";
+}
+
+TEST(Overlays, AWebViewKeepsItsPlaceInTheGamesAreaWhenTheWindowChangesSize) {
+    World w;
+    w.load("element Canvas\n  canvas\n  element back stretch\n    image color=#000000\n");
+    platform::render::Renderer renderer{w.rt(), testing_support::pictures(), testing_support::fonts()};
+    platform::WebView page;
+    page.setMargins({100, 200, 100, 300});  // pixels of the 640 x 1384 area
+    page.setVisible(true);
+    // Twice as high, and wider still: the area is 1280 x 2768 between bars of 160 pixels.
+    w.rt().setScreen({1600, 2768});
+    const auto place = page.placeOn(w.rt().screen());
+    EXPECT_EQ((std::array{place.x, place.y, place.width, place.height}), (std::array{360, 400, 880, 1768}));
+    const auto& frame = renderer.draw();
+    EXPECT_EQ(frame.pixel(355, 1000)[0], 0) << "left of the panel";
+    EXPECT_EQ(frame.pixel(362, 1000)[0], 60) << "the frame";
+    EXPECT_EQ(frame.pixel(800, 2000)[0], 250) << "the page";
+    EXPECT_EQ(frame.pixel(800, 2170)[0], 0) << "the bottom margin";
 }
 
 TEST(Overlays, ATapEffectParticleShowsWhereItWasEmittedAndFades) {
