@@ -30,15 +30,6 @@ IntRect areaRect(const Screen& screen) {
     return {a.x, a.y, a.width, a.height};
 }
 
-// Whatever reached past the game's area is covered by the plain bars.
-void paintBars(Surface& frame, IntRect area) {
-    const Tint bar{Renderer::barColour[0], Renderer::barColour[1], Renderer::barColour[2], 255};
-    fillRect(frame, {0, 0, frame.width, area.y}, bar);
-    fillRect(frame, {0, area.y + area.h, frame.width, frame.height - area.y - area.h}, bar);
-    fillRect(frame, {0, area.y, area.x, area.h}, bar);
-    fillRect(frame, {area.x + area.w, area.y, frame.width - area.x - area.w, area.h}, bar);
-}
-
 int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureSide); }
 
 }  // namespace
@@ -55,7 +46,8 @@ const Surface& Renderer::draw() {
     drawParticles();
     drawWebViews();
     drawItems(overWebViews, items_.size());
-    paintBars(frame_, areaRect(screen));
+    // Whatever reached past the game's area is covered by the plain bars.
+    fillRing(frame_, {0, 0, frame_.width, frame_.height}, areaRect(screen), {barColour[0], barColour[1], barColour[2], 255});
     cache_.endFrame();
     return frame_;
 }
@@ -93,15 +85,10 @@ void Renderer::drawImage(const Image& image, IntRect where) {
 // the frame, only the caption's mask is kept.
 void Renderer::drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha) {
     const int b = std::min(borderPixels(look, scale_), std::min(where.w, where.h) / 2);
-    if (b > 0) {
-        const Rgb edge = borderColourOf(look);
-        const Tint border{edge.r, edge.g, edge.b, alpha};
-        fillRect(frame_, {where.x, where.y, where.w, b}, border);
-        fillRect(frame_, {where.x, where.y + where.h - b, where.w, b}, border);
-        fillRect(frame_, {where.x, where.y + b, b, where.h - 2 * b}, border);
-        fillRect(frame_, {where.x + where.w - b, where.y + b, b, where.h - 2 * b}, border);
-    }
-    fillRect(frame_, {where.x + b, where.y + b, where.w - 2 * b, where.h - 2 * b}, {look.fill.r, look.fill.g, look.fill.b, alpha});
+    const IntRect inside{where.x + b, where.y + b, where.w - 2 * b, where.h - 2 * b};
+    const Rgb edge = borderColourOf(look);
+    fillRing(frame_, where, inside, {edge.r, edge.g, edge.b, alpha});
+    fillRect(frame_, inside, {look.fill.r, look.fill.g, look.fill.b, alpha});
     if (look.caption.empty()) return;
     const std::string key = "caption:" + std::to_string(where.w) + "x" + std::to_string(where.h) + ":" +
                             std::to_string(scale_) + ":" + look.caption;
