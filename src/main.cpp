@@ -3,6 +3,8 @@
 // searches every state a player can reach in a stage.
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +85,10 @@ std::optional<com::velkor::Settings> readSettings(const std::string& file, bool 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Textures and frames are large and come and go with views and window
+    // sizes: each in a mapping of its own, handed back to the system when
+    // freed, rather than in a heap that the allocator lets grow for them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     CLI::App app{"trelm: an escape-the-room game in a laboratory where mice live"};
     bool headless = false, realTime = false;
     std::string script, scene, fontFile, screenText = "640x1384";

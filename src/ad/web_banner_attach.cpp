@@ -16,11 +16,11 @@ namespace {
 
 using platform::shortest;
 
-// The environment's screen size; the runtime's before the environment is up.
+// The environment's screen size; the runtime's game area before the environment is up.
 platform::Vec2 screenSize() {
     if (GameEnv::instance)
         return {static_cast<float>(GameEnv::instance->実際の画面width), static_cast<float>(GameEnv::instance->実際の画面height)};
-    const auto& s = platform::Runtime::current().screen();
+    const auto s = platform::Runtime::current().screen().area();
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 

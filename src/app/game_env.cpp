@@ -27,11 +27,18 @@ void GameEnv::awake() {
     }
     rt().scenes().keepAcrossLoads(element());
     instance = this;
-    実際の画面width = rt().screen().width;
-    実際の画面height = rt().screen().height;
+    readScreen();
     if (platform::Element* cam = rt().scenes().find(カメラ名)) Canvas表示用カメラ = cam->get<platform::Camera>();
     if (!Canvas表示用カメラ) platform::log::error("GameEnv: no UI camera named " + カメラ名);
     adv::SceneObject::キャッシュをする = true;
+}
+
+void GameEnv::update() { readScreen(); }
+
+void GameEnv::readScreen() {
+    const platform::Screen::Area area = rt().screen().area();
+    実際の画面width = area.width;
+    実際の画面height = area.height;
 }
 
 void GameEnv::onDestroy() {

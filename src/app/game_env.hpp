@@ -20,6 +20,8 @@ public:
     Callback onアプリ一時停止;
     Callback onアプリ再開;
     Callback onシーン移動;
+    // The pixels of the game's area (the window less its bars), kept up to
+    // date as the window changes size.
     int 実際の画面width{0};
     int 実際の画面height{0};
     platform::Ref<platform::Camera> Canvas表示用カメラ;
@@ -49,12 +51,14 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
     void onApplicationPause(bool paused) override;
     void onDestroy() override;
     void 初期設定(Callback onComplete, Callback onError);
 
 private:
     static void afterSceneMove();
+    void readScreen();
     bool 設定完了しているか{false};
 };
 

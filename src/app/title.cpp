@@ -69,11 +69,11 @@ void title::show自社広告表示() {
     auto& web = area->element().add<WebviewWithEasyMargin>();
     自社広告webview = &web;
     web.init();
-    // The page's rectangle is in layout units; the margins are screen pixels.
-    const auto& screen = platform::Runtime::current().screen();
+    // The page's rectangle is in layout units; the margins are pixels of the game's area.
+    const auto screen = platform::Runtime::current().screen().area();
     const platform::Vec2 real{static_cast<float>(GameEnv::instance ? GameEnv::instance->実際の画面width : screen.width),
                               static_cast<float>(GameEnv::instance ? GameEnv::instance->実際の画面height : screen.height)};
-    web.setMarginByRectTransform(area->element(), {platform::Screen::referenceWidth, screen.layoutHeight()}, real);
+    web.setMarginByRectTransform(area->element(), {platform::Screen::referenceWidth, platform::Screen::referenceHeight}, real);
     web.LoadUrl(url);
     web.show();
 }

@@ -39,7 +39,7 @@ void WebviewWithEasyMargin::init() {
     view_.onError = [this](const std::string& error) {
         if (CallOnError) CallOnError(error);
     };
-    const auto& screen = platform::Runtime::current().screen();
+    const auto screen = platform::Runtime::current().screen().area();
     platform::log::info("WebviewWithEasyMargin:画面サイズ width=" + std::to_string(screen.width) +
                         "/heigh=" + std::to_string(screen.height));
 }

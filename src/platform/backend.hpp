@@ -19,7 +19,8 @@ public:
     // a new size to its screen, minimising as application pause. Answers
     // false once the player has closed the window.
     virtual bool pumpEvents(Runtime& runtime) = 0;
-    // Whether presented frames are seen; a headless run draws only when asked to.
+    // Whether presented frames are seen now: not while the window is
+    // minimised or hidden; a headless run draws only when asked to.
     virtual bool showsFrames() const = 0;
     virtual void present(const render::Surface& frame) = 0;
     // Sleeps until the next frame is due (headless runs do not wait).

@@ -22,6 +22,7 @@
 // is spent waiting on the network (idleUntil), then the backend sleeps
 // what is left; when an HTTP answer comes in meanwhile, the next frame
 // begins at once, so the answer is handled without waiting for the rate.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -86,6 +87,10 @@ public:
     Preferences& prefs();
     const Screen& screen() const { return screen_; }
     void setScreen(Screen s) { screen_ = s; }
+    // What is drawn from outside the scenes' elements (a web page) changed:
+    // a window draws its next frame even if the scenes show the same.
+    void requestRedraw() { ++redrawRequests_; }
+    std::uint64_t redrawRequests() const { return redrawRequests_; }
 
     void setFrameRate(int fps) { clock_.setFrameRate(fps); }
     // The application was paused (true) or resumed (false).
@@ -122,6 +127,7 @@ private:
     Audio audio_{resources_};
     SystemHandoff handoff_;
     Screen screen_;
+    std::uint64_t redrawRequests_{0};
     std::filesystem::path dataDir_;
     std::unique_ptr<Preferences> prefs_;
     Input input_;

@@ -1,6 +1,11 @@
 #pragma once
-// The screen in pixels and the portrait reference layout scaled to its
-// width: 640 reference units always span the screen's width.
+// The screen in pixels and the portrait reference layout fitted inside it
+// whole: scaled to the screen's width or height, whichever leaves it
+// smaller, and centred, so that the game's area is 640 x 1384 reference
+// units on any shape of window and plain bars fill the rest.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/geometry.hpp"
 
 namespace platform {
@@ -12,17 +17,39 @@ struct Screen {
     int width{640};
     int height{1384};
 
-    float scale() const { return static_cast<float>(width) / referenceWidth; }
-    // The visible height in reference units follows the screen's aspect ratio.
-    float layoutHeight() const { return static_cast<float>(height) / scale(); }
-    Rect layoutRect() const { return {{0, 0}, {referenceWidth, layoutHeight()}}; }
+    // Pixels a reference unit takes.
+    float scale() const { return std::min(width / referenceWidth, height / referenceHeight); }
+
+    // The game's area in whole pixels; the bars beside it are what is left.
+    struct Area {
+        int x{0};
+        int y{0};
+        int width{0};
+        int height{0};
+    };
+    Area area() const {
+        const int w = std::min(width, static_cast<int>(std::lround(referenceWidth * scale())));
+        const int h = std::min(height, static_cast<int>(std::lround(referenceHeight * scale())));
+        return {(width - w) / 2, (height - h) / 2, w, h};
+    }
+    Rect layoutRect() const { return {{0, 0}, {referenceWidth, referenceHeight}}; }
 
     // Screen pixels (origin top-left, y down) to world (reference units, origin bottom-left, y up).
-    Vec2 toWorld(Vec2 px) const { return {px.x / scale(), layoutHeight() - px.y / scale()}; }
-    Vec2 toScreen(Vec2 world) const { return {world.x * scale(), (layoutHeight() - world.y) * scale()}; }
+    Vec2 toWorld(Vec2 px) const {
+        const Area a = area();
+        return {(px.x - a.x) / scale(), referenceHeight - (px.y - a.y) / scale()};
+    }
+    Vec2 toScreen(Vec2 world) const { return layoutToScreen({world.x, referenceHeight - world.y}); }
     // Reference-layout coordinates measured from the top-left corner, y down.
-    Vec2 layoutToScreen(Vec2 fromTopLeft) const { return fromTopLeft * scale(); }
-    bool containsPixel(Vec2 px) const { return px.x >= 0 && px.y >= 0 && px.x < width && px.y < height; }
+    Vec2 layoutToScreen(Vec2 fromTopLeft) const {
+        const Area a = area();
+        return Vec2{static_cast<float>(a.x), static_cast<float>(a.y)} + fromTopLeft * scale();
+    }
+    // Inside the game's area: a pixel of a bar shows nothing and takes no tap.
+    bool containsPixel(Vec2 px) const {
+        const Area a = area();
+        return px.x >= a.x && px.y >= a.y && px.x < a.x + a.width && px.y < a.y + a.height;
+    }
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/web_view.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
@@ -90,6 +91,8 @@ void WebView::arrived(std::uint64_t load, bool ok, std::string html, const std::
 
 void WebView::setMargins(Margins m) {
     margins_ = m;
+    const Screen::Area in = Runtime::exists() ? Runtime::current().screen().area() : Screen{}.area();
+    marginsIn_ = {in.x, in.y, in.width, in.height};
     changed();
 }
 
@@ -134,7 +137,12 @@ WebPage::Hit WebView::tap(const Screen& screen, int x, int y) {
 }
 
 ViewRect WebView::rect(const Screen& screen) const {
-    return {margins_.left, margins_.top, screen.width - margins_.left - margins_.right, screen.height - margins_.top - margins_.bottom};
+    const Screen::Area now = screen.area();
+    const double sx = marginsIn_.w > 0 ? static_cast<double>(now.width) / marginsIn_.w : 1;
+    const double sy = marginsIn_.h > 0 ? static_cast<double>(now.height) / marginsIn_.h : 1;
+    const int left = static_cast<int>(std::lround(margins_.left * sx)), right = static_cast<int>(std::lround(margins_.right * sx));
+    const int top = static_cast<int>(std::lround(margins_.top * sy)), bottom = static_cast<int>(std::lround(margins_.bottom * sy));
+    return {now.x + left, now.y + top, now.width - left - right, now.height - top - bottom};
 }
 
 std::optional<Vec2> WebView::centreOf(const Screen& screen, const std::string& id) {

@@ -1,6 +1,6 @@
 #pragma once
 // The in-app web view: the page at its address, shown in a rectangle given
-// as margins from the screen's edges (pixels), over every canvas but the
+// as margins from the edges of the game's area (pixels), over every canvas but the
 // adverts' layer, and taking the taps inside it. The page is fetched
 // through the platform's HTTP client; the page engine the program installs
 // lays it out and draws it (without one the view is a blank panel).
@@ -85,6 +85,8 @@ public:
     void load(std::string url);
     // Drops the page and the fetch in flight (the address stays).
     void stop();
+    // Margins in pixels of the game's area as it is now; the view keeps its
+    // place in the area when the window changes size later.
     void setMargins(Margins m);
     void setVisible(bool v);
 
@@ -100,7 +102,8 @@ public:
     // Answers what it hit.
     WebPage::Hit tap(const Screen& screen, int x, int y);
 
-    // The screen rectangle the view covers.
+    // The screen rectangle the view covers: its margins in the game's area,
+    // scaled with the area since they were set.
     ViewRect rect(const Screen& screen) const;
     // The page laid out at the view's size; null while it loads (or
     // without a page engine).
@@ -134,6 +137,7 @@ private:
 
     std::string url_;
     Margins margins_;
+    ViewRect marginsIn_;  // the game's area the margins were set in
     bool visible_{false};
     std::uint64_t loads_{0};        // the page's fetch in flight is the last one only
     std::optional<std::string> html_;  // the fetched page, or the error page

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ad/iron_banner_attach.hpp"
 #include "ad/nend_banner_attach.hpp"
 #include "ad/web_banner_attach.hpp"
@@ -90,7 +94,7 @@ TEST(BannerAttach, TheIronSdkIsSetUpOnceAndServesOneBanner) {
     EXPECT_TRUE(World::logged("IronBannerAttach: banner loaded"));
     Ad::getバナー("b")->show();  // shows the one banner the SDK has: the first slot's
     EXPECT_TRUE(AdWorld::onScreen("iron[banner320x50](a)"));
-    EXPECT_EQ(w.element("ad:iron[banner320x50](a)").worldRect().max.y, w.rt().screen().layoutHeight());
+    EXPECT_EQ(w.element("ad:iron[banner320x50](a)").worldRect().max.y, platform::Screen::referenceHeight);
     Ad::getバナー("a")->hide();
     EXPECT_FALSE(AdWorld::onScreen("iron[banner320x50](a)"));
 }
@@ -122,15 +126,20 @@ struct WebCase {
     platform::WebView::Margins margins;
 };
 
-TEST(WebBannerAttach, MarginsPlaceTheBannerAtItsAnchorScaledByTheShorterSide) {
+// The screen the banner is measured on is the game's area: the window less
+// its bars, always of the layout's portrait shape.
+TEST(WebBannerAttach, MarginsPlaceTheBannerAtItsAnchorInTheGamesAreaScaledByItsWidth) {
     const WebCase cases[] = {
+        // A phone's 1080 x 1920: the area is 888 pixels wide.
         {{1080, 1920}, "bottom", "banner320x50",
-         "比率=1.6875\nバナー幅atネイティブ=1080\nバナー高さatネイティブ=168.75\n上=1752\n下=0\n右=0\n左=0\n", {0, 1752, 0, 0}},
+         "比率=1.3875\nバナー幅atネイティブ=888\nバナー高さatネイティブ=138.75\n上=1782\n下=0\n右=0\n左=0\n", {0, 1782, 0, 0}},
+        // A landscape window: the area is 499 pixels wide, between wide bars.
         {{1920, 1080}, "top", "banner320x50",
-         "比率=1.6875\nバナー幅atネイティブ=1080\nバナー高さatネイティブ=168.75\n上=0\n下=912\n右=420\n左=420\n", {420, 0, 420, 912}},
-        {{1080, 1920}, "center", "banner300x250",
-         "比率=1.6875\nバナー幅atネイティブ=1012.5\nバナー高さatネイティブ=843.75\n上=538.5\n下=538.5\n右=33.75\n左=33.75\n",
-         {33, 538, 33, 538}},
+         "比率=0.7796875\nバナー幅atネイティブ=499\nバナー高さatネイティブ=77.96875\n上=0\n下=1003\n右=0\n左=0\n", {0, 0, 0, 1003}},
+        // The layout's own shape: no bars.
+        {{1080, 2336}, "center", "banner300x250",
+         "比率=1.6875\nバナー幅atネイティブ=1012.5\nバナー高さatネイティブ=843.75\n上=746.5\n下=746.5\n右=33.75\n左=33.75\n",
+         {33, 746, 33, 746}},
     };
     for (const auto& c : cases) {
         AdWorld w("<c>" + bannerSlot("w", "web", c.anchor, c.type, R"(<param name="param" value="footer"/>)") + "</c>", c.screen);
@@ -154,3 +163,28 @@ TEST(WebBannerAttach, MarginsPlaceTheBannerAtItsAnchorScaledByTheShorterSide) {
 }
 
 }  // namespace
+
+// The footer's banner, of either network that draws one, lies below every
+// cell and page arrow of the game's own item box.
+TEST(BannerAttach, TheFootersBannerLeavesTheItemBoxWhole) {
+    std::ifstream file(std::filesystem::path(TRELM_CONTENT_DIR) / "scenes/MyGameAsset/Scene/ui.scene");
+    const std::string ui((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(ui.empty());
+    for (const std::string network : {"nend", "iron"}) {
+        AdWorld w("<c>" + bannerSlot("フッター", network, "bottom", "banner320x50",
+                                     network == "nend" ? nendKeys : R"(<param name="appKey" value="app"/>)") + "</c>");
+        w.load(ui, "MyGameAsset/Scene/ui", platform::LoadMode::additive);
+        w.registry().バナー作成("フッター");
+        w.frames();
+        Ad::getバナー("フッター")->show();
+        w.frames();
+        const std::string label = network + "[banner320x50](フッター)";
+        ASSERT_TRUE(AdWorld::onScreen(label)) << network;
+        const float bannerTop = w.element("ad:" + label).worldRect().max.y;
+        std::vector<std::string> parts{"アイテム左ボタン", "アイテム右ボタン"};
+        for (auto& cell : w.element("アイテムボックス").children()) parts.push_back(cell->name());
+        ASSERT_GE(parts.size(), 8u);
+        for (const auto& name : parts)
+            EXPECT_GE(w.element(name).worldRect().min.y, bannerTop) << network << ": " << name << " reaches under the banner";
+    }
+}

@@ -157,6 +157,15 @@ TEST_F(Env, ASecondCopyOfTheEnvironmentRemovesItself) {
     EXPECT_EQ(copies, 1);
 }
 
+TEST_F(Env, TheScreenSizeIsTheGamesAreaAndFollowsTheWindow) {
+    EXPECT_EQ(GameEnv::instance->実際の画面width, 640);
+    EXPECT_EQ(GameEnv::instance->実際の画面height, 1384);
+    w.rt().setScreen({1920, 1038});  // a wide window: the area is 480 x 1038 between bars
+    w.frames();
+    EXPECT_EQ(GameEnv::instance->実際の画面width, 480);
+    EXPECT_EQ(GameEnv::instance->実際の画面height, 1038);
+}
+
 TEST_F(Env, SceneChangesEmptyTheNameCacheButAddingASceneKeepsIt) {
     w.load("element spot\n  SceneObject\n", "room-with-spot", platform::LoadMode::additive);
     ASSERT_NE(SceneObject::Find("spot"), nullptr);

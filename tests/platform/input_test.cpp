@@ -107,12 +107,45 @@ TEST_F(Taps, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(TapLayout, ScreenPixelsMapIntoTheReferenceLayoutScaledToTheWidth) {
-    World w({320, 800});  // half the reference width: scale 0.5
-    const auto& s = w.rt().screen();
-    EXPECT_FLOAT_EQ(s.scale(), 0.5f);
-    EXPECT_FLOAT_EQ(s.layoutHeight(), 1600);
-    EXPECT_EQ(s.toWorld({0, 0}), (platform::Vec2{0, 1600}));
-    EXPECT_EQ(s.toWorld({320, 800}), (platform::Vec2{640, 0}));
-    EXPECT_EQ(s.layoutToScreen({640, 1600}), (platform::Vec2{320, 800}));
+TEST(TapLayout, ScreenPixelsMapIntoTheLayoutFittedWholeAndTheBarsTakeNoTap) {
+    struct Case {
+        const char* shape;
+        platform::Screen screen;
+        float scale;
+        platform::Vec2 topLeft;  // where the layout's top-left corner lies, in pixels
+        platform::Vec2 inBar;    // a pixel of a bar
+    };
+    const Case cases[] = {
+        {"the reference's own", {640, 1384}, 1, {0, 0}, {-1, 10}},
+        {"tall: bars above and below", {320, 1000}, 0.5f, {0, 154}, {160, 150}},
+        {"square: bars left and right", {692, 692}, 0.5f, {186, 0}, {180, 300}},
+        {"wide", {1920, 1038}, 0.75f, {720, 0}, {1900, 500}},
+    };
+    for (const Case& c : cases) {
+        const platform::Screen& s = c.screen;
+        EXPECT_FLOAT_EQ(s.scale(), c.scale) << c.shape;
+        EXPECT_EQ(s.layoutToScreen({0, 0}), c.topLeft) << c.shape;
+        EXPECT_EQ(s.toWorld(c.topLeft), (platform::Vec2{0, 1384})) << c.shape;
+        const platform::Vec2 bottomRight = c.topLeft + platform::Vec2{640, 1384} * c.scale;
+        EXPECT_EQ(s.toWorld(bottomRight), (platform::Vec2{640, 0})) << c.shape;
+        EXPECT_EQ(s.toScreen({640, 0}), bottomRight) << c.shape;
+        EXPECT_TRUE(s.containsPixel(c.topLeft)) << c.shape;
+        EXPECT_FALSE(s.containsPixel(bottomRight)) << c.shape << ": the area ends before it";
+        EXPECT_FALSE(s.containsPixel(c.inBar)) << c.shape;
+    }
+}
+
+TEST_F(Taps, ATapInABarReachesNothingEvenOverAnElementReachingIntoIt) {
+    w.rt().setScreen({1280, 1384});  // bars of 320 pixels on both sides
+    e("panel").rect().sizeDelta = {2000, 2000};  // the back canvas's button reaches past the layout
+    auto& input = w.rt().input();
+    for (const float x : {100.0f, 1200.0f}) {
+        input.forgetLastClick();
+        input.press({x, 700});
+        input.release({x, 700});
+        w.frames();
+        EXPECT_EQ(input.lastClick().value_or(platform::ClickReport{}).receiver(), "nothing") << x;
+    }
+    w.tapAtWorld(centre());
+    EXPECT_EQ(input.lastClick()->receiver(), "panel") << "the area itself still takes taps";
 }

@@ -130,6 +130,13 @@ void fillRect(Surface& frame, IntRect where, Tint colour) {
     }
 }
 
+void fillRing(Surface& frame, IntRect outer, IntRect inner, Tint colour) {
+    fillRect(frame, {outer.x, outer.y, outer.w, inner.y - outer.y}, colour);
+    fillRect(frame, {outer.x, inner.y + inner.h, outer.w, outer.y + outer.h - inner.y - inner.h}, colour);
+    fillRect(frame, {outer.x, inner.y, inner.x - outer.x, inner.h}, colour);
+    fillRect(frame, {inner.x + inner.w, inner.y, outer.x + outer.w - inner.x - inner.w, inner.h}, colour);
+}
+
 void composite(Surface& frame, const Texture& texture, IntRect where, Tint tint) {
     const IntRect clip = where.intersect({0, 0, frame.width, frame.height});
     if (clip.empty() || tint.a == 0 || texture.width <= 0 || texture.height <= 0) return;

@@ -20,6 +20,8 @@ std::uint8_t toByte(float channel);
 
 // Blends a solid colour over the rectangle.
 void fillRect(Surface& frame, IntRect where, Tint colour);
+// The same over `outer` less `inner`, which lies inside it: a border band, or the bars beside an area.
+void fillRing(Surface& frame, IntRect outer, IntRect inner, Tint colour);
 
 // Draws a texture into `where` (clipped to the frame), scaled by sampling
 // when the sizes differ. An RGBA texture is multiplied by the tint; a mask

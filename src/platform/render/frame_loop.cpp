@@ -1,5 +1,6 @@
 #include "platform/render/frame_loop.hpp"
 
+#include "platform/render/frame_signature.hpp"
 #include "platform/runtime.hpp"
 
 namespace platform::render {
@@ -13,10 +14,18 @@ bool FrameLoop::step() {
         return false;
     }
     runtime_.runFrame();
-    if (backend_.showsFrames()) backend_.present(renderer_.draw());
+    if (backend_.showsFrames()) presentIfChanged();
     const auto due = runtime_.clock().nextFrameDue();
     if (!runtime_.idleUntil(due)) backend_.waitUntil(due);
     return true;
+}
+
+void FrameLoop::presentIfChanged() {
+    describeFrame(runtime_, scratch_, now_);
+    if (presentedOnce_ && now_ == presented_) return;
+    backend_.present(renderer_.draw());
+    presented_.swap(now_);
+    presentedOnce_ = true;
 }
 
 void FrameLoop::runUntilClosed() {

@@ -98,19 +98,29 @@ PlaceholderLook lookOf(const Image& image, const std::string& elementName, bool 
     return look;
 }
 
+Rgb borderColourOf(const PlaceholderLook& look) {
+    return {times(look.fill.r, 0.55f), times(look.fill.g, 0.55f), times(look.fill.b, 0.55f)};
+}
+
+int borderPixels(const PlaceholderLook& look, float scale) {
+    return look.border ? static_cast<int>(std::max(1.0f, std::round(2 * scale))) : 0;
+}
+
+Rgb inkOf(const PlaceholderLook& look) {
+    const int luminance = (look.fill.r * 299 + look.fill.g * 587 + look.fill.b * 114) / 1000;
+    return luminance > 140 ? Rgb{30, 30, 30} : Rgb{245, 245, 245};
+}
+
+std::optional<Texture> paintCaption(const PlaceholderLook& look, int width, int height, float scale, FontRasterizer& fonts) {
+    if (look.caption.empty() || height < 8 || width < 8) return std::nullopt;
+    const int px = captionSize(look.caption, width, height, scale, fonts);
+    return rasterizeText(fonts, look.caption, px, std::max(1, width * 9 / 10), Text::Align::center);
+}
+
 Texture paintPlaceholder(const PlaceholderLook& look, int width, int height, float scale, FontRasterizer& fonts) {
-    const Rgb borderColour{times(look.fill.r, 0.55f), times(look.fill.g, 0.55f), times(look.fill.b, 0.55f)};
-    const float border = look.border ? std::max(1.0f, std::round(2 * scale)) : 0.0f;
-    Texture t = paintShape(look.shape, width, height, look.fill, borderColour, border);
-    if (!look.caption.empty() && height >= 8 && width >= 8) {
-        const int px = captionSize(look.caption, width, height, scale, fonts);
-        const int inner = std::max(1, width * 9 / 10);
-        if (auto mask = rasterizeText(fonts, look.caption, px, inner, Text::Align::center)) {
-            const int luminance = (look.fill.r * 299 + look.fill.g * 587 + look.fill.b * 114) / 1000;
-            const Rgb ink = luminance > 140 ? Rgb{30, 30, 30} : Rgb{245, 245, 245};
-            drawMaskInto(t, *mask, (width - inner) / 2, (height - mask->height) / 2, ink);
-        }
-    }
+    Texture t = paintShape(look.shape, width, height, look.fill, borderColourOf(look), static_cast<float>(borderPixels(look, scale)));
+    if (auto caption = paintCaption(look, width, height, scale, fonts))
+        drawMaskInto(t, *caption, (width - caption->width) / 2, (height - caption->height) / 2, inkOf(look));
     t.measureRows();
     return t;
 }

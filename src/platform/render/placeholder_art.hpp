@@ -4,6 +4,7 @@
 // for a picture whose file is missing, what it leaves out is derived from
 // the picture's name, so each stand-in has a colour of its own and says
 // what it stands for.
+#include <optional>
 #include <string>
 
 #include "platform/graphics.hpp"
@@ -27,6 +28,15 @@ Rgb colourFromName(std::string_view name);
 
 // The look at a pixel size; `scale` is pixels per reference unit (captions follow it).
 Texture paintPlaceholder(const PlaceholderLook& look, int width, int height, float scale, FontRasterizer& fonts);
+
+// The parts of the look, for a box drawn straight onto the frame (a room's
+// stand-in as big as the screen needs no texture of its own): the border's
+// colour and width in pixels (0: none), the caption's colour, and its mask,
+// which is centred in the box.
+Rgb borderColourOf(const PlaceholderLook& look);
+int borderPixels(const PlaceholderLook& look, float scale);
+Rgb inkOf(const PlaceholderLook& look);
+std::optional<Texture> paintCaption(const PlaceholderLook& look, int width, int height, float scale, FontRasterizer& fonts);
 
 // A cache key naming everything the painted texture depends on.
 std::string placeholderKey(const PlaceholderLook& look, int width, int height);

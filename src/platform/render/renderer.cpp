@@ -19,10 +19,15 @@ namespace {
 int toPixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); }
 
 IntRect pixelRect(const Rect& world, const Screen& screen) {
-    const float s = screen.scale(), top = screen.layoutHeight();
-    const int x0 = toPixel(world.min.x * s), x1 = toPixel(world.max.x * s);
-    const int y0 = toPixel((top - world.max.y) * s), y1 = toPixel((top - world.min.y) * s);
+    const Vec2 topLeft = screen.toScreen({world.min.x, world.max.y}), bottomRight = screen.toScreen({world.max.x, world.min.y});
+    const int x0 = toPixel(topLeft.x), x1 = toPixel(bottomRight.x);
+    const int y0 = toPixel(topLeft.y), y1 = toPixel(bottomRight.y);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect areaRect(const Screen& screen) {
+    const Screen::Area a = screen.area();
+    return {a.x, a.y, a.width, a.height};
 }
 
 int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureSide); }
@@ -35,19 +40,21 @@ Renderer::Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fon
 const Surface& Renderer::draw() {
     const Screen& screen = runtime_.screen();
     scale_ = screen.scale();
-    frame_.reset(screen.width, screen.height, {0, 0, 0, 255});
+    frame_.reset(screen.width, screen.height, barColour);
     const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
     drawItems(0, overWebViews);
     drawWebViews();
     drawItems(overWebViews, items_.size());
     drawParticles();  // every tap is answered, on a web view or an advert too
+    // Whatever reached past the game's area is covered by the plain bars.
+    fillRing(frame_, {0, 0, frame_.width, frame_.height}, areaRect(screen), {barColour[0], barColour[1], barColour[2], 255});
     cache_.endFrame();
     return frame_;
 }
 
 void Renderer::drawItems(std::size_t from, std::size_t to) {
     const Screen& screen = runtime_.screen();
-    const IntRect visible{0, 0, screen.width, screen.height};
+    const IntRect visible = areaRect(screen);
     for (std::size_t i = from; i < to; ++i) {
         const DrawItem& item = items_[i];
         const IntRect where = pixelRect(item.world, screen);
@@ -69,8 +76,27 @@ void Renderer::drawImage(const Image& image, IntRect where) {
     // An image with no picture and nothing to say is a plain coloured rectangle.
     if (!missing && image.placeholder.shape.empty() && look.caption.empty())
         return fillRect(frame_, where, {look.fill.r, look.fill.g, look.fill.b, alpha});
+    if (look.shape == Shape::box && tw == where.w && th == where.h) return drawBox(look, where, alpha);
     const Texture* t = cache_.get(placeholderKey(look, tw, th), [&] { return paintPlaceholder(look, tw, th, scale_, fonts_); });
     composite(frame_, *t, where, {255, 255, 255, alpha});
+}
+
+// A box is its fill, its border band and its caption: drawn straight onto
+// the frame, only the caption's mask is kept.
+void Renderer::drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha) {
+    const int b = std::min(borderPixels(look, scale_), std::min(where.w, where.h) / 2);
+    const IntRect inside{where.x + b, where.y + b, where.w - 2 * b, where.h - 2 * b};
+    const Rgb edge = borderColourOf(look);
+    fillRing(frame_, where, inside, {edge.r, edge.g, edge.b, alpha});
+    fillRect(frame_, inside, {look.fill.r, look.fill.g, look.fill.b, alpha});
+    if (look.caption.empty()) return;
+    const std::string key = "caption:" + std::to_string(where.w) + "x" + std::to_string(where.h) + ":" +
+                            std::to_string(scale_) + ":" + look.caption;
+    const Texture* mask = cache_.get(key, [&] { return paintCaption(look, where.w, where.h, scale_, fonts_); });
+    if (!mask) return;
+    const Rgb ink = inkOf(look);
+    const IntRect at{where.x + (where.w - mask->width) / 2, where.y + (where.h - mask->height) / 2, mask->width, mask->height};
+    composite(frame_, *mask, at, {ink.r, ink.g, ink.b, alpha});
 }
 
 void Renderer::drawText(const Text& text, IntRect where) {

@@ -21,10 +21,14 @@ class Text;
 
 namespace platform::render {
 
+struct PlaceholderLook;
+
 class Renderer {
 public:
     // Textures are never made larger than this a side; bigger graphics are sampled from them.
     static constexpr int maxTextureSide = 4096;
+    // The game's area is fitted whole inside the frame; the bars beside it are plain.
+    static constexpr Rgba barColour{0, 0, 0, 255};
 
     Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts);
 
@@ -42,6 +46,7 @@ private:
     void drawItems(std::size_t from, std::size_t to);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
+    void drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha);
     // The in-app web views, over every canvas but the advert layer.
     void drawWebViews();
     // The tap effect's particles, over everything.

@@ -18,7 +18,9 @@ class TextureCache {
 public:
     // Frames a texture is kept without being used; bytes held beyond which unused ones go at once.
     static constexpr std::uint64_t keepFrames = 90;
-    static constexpr std::size_t budgetBytes = std::size_t{256} << 20;
+    // A frame at a large window's size uses a few tens of MiB; what is over
+    // that is textures of views no longer shown.
+    static constexpr std::size_t budgetBytes = std::size_t{24} << 20;
 
     // The texture under `key`, or null.
     const Texture* find(const std::string& key);

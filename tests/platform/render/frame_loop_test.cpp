@@ -3,10 +3,14 @@
 // script ends when the window is closed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "driver/driver.hpp"
 #include "platform/backend.hpp"
+#include "platform/element.hpp"
+#include "platform/graphics.hpp"
+#include "platform/web_view.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "support/drawing.hpp"
 #include "support/world.hpp"
@@ -18,11 +22,12 @@ using Clock = std::chrono::steady_clock;
 // A window the player closes after `openFor` frames.
 struct FakeWindow : platform::Backend {
     int openFor{1000};
+    bool shown{true};  // false: minimised or hidden
     int presented{0};
     platform::render::Rgba topLeftQuarter{};
     std::vector<Clock::time_point> waits;
     bool pumpEvents(platform::Runtime&) override { return openFor-- > 0; }
-    bool showsFrames() const override { return true; }
+    bool showsFrames() const override { return shown; }
     void present(const platform::render::Surface& frame) override {
         ++presented;
         topLeftQuarter = frame.pixel(90, 90);
@@ -71,4 +76,50 @@ TEST_F(WindowFrames, ClosingTheWindowEndsTheLoopAndTheScript) {
     EXPECT_EQ(rt.clock().frameCount(), 3u);
     EXPECT_FALSE(loop.step()) << "closed stays closed";
     loop.runUntilClosed();  // returns at once
+}
+
+TEST_F(WindowFrames, AFrameIsDrawnOnlyWhenWhatItShowsChanged) {
+    auto image = [&](const char* name) -> platform::Image& { return *rt.scenes().find(name)->get<platform::Image>(); };
+    platform::WebView page;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a fade", [&] { image("quadrants").color.a = 0.5f; }},
+        {"a picture swapped", [&] { image("quadrants").sprite.path = "Images/drawing/half_red"; }},
+        {"a text", [&] { rt.scenes().find("label")->get<platform::Text>()->text = "えお"; }},
+        {"a placeholder's caption", [&] { image("chosen").placeholder.caption = "扉"; }},
+        {"an element moved", [&] { rt.scenes().find("broken")->rect().anchoredPosition.x += 1; }},
+        {"an element made inactive", [&] { rt.scenes().find("white_pad")->setActive(false); }},
+        {"a graphic hidden", [&] { image("bg").setEnabled(false); }},
+        {"the window resized", [&] { rt.setScreen({800, 800}); }},
+        {"a web view shown", [&] { page.setVisible(true); }},
+        {"a page asking for a frame", [&] { rt.requestRedraw(); }},
+    };
+    ASSERT_TRUE(loop.step());
+    ASSERT_EQ(window.presented, 1);
+    for (const Change& c : changes) {
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.step());
+        EXPECT_EQ(window.presented, 1) << "a still screen, before " << c.what;
+        c.make();
+        ASSERT_TRUE(loop.step());
+        EXPECT_EQ(window.presented, 2) << c.what;
+        window.presented = 1;
+    }
+}
+
+TEST_F(WindowFrames, NothingIsDrawnWhileMinimisedAndTheFramesGoOn) {
+    ASSERT_TRUE(loop.step());
+    window.shown = false;
+    rt.scenes().find("quadrants")->get<platform::Image>()->color.a = 0;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(loop.step());
+    EXPECT_EQ(window.presented, 1);
+    EXPECT_EQ(rt.clock().frameCount(), 6u) << "routines and sounds keep the game's rate";
+    window.shown = true;
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(window.presented, 2) << "restored: the window shows what changed meanwhile";
+    EXPECT_TRUE(testing_support::near(window.topLeftQuarter, {32, 64, 96, 255}));
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(window.presented, 2);
 }

@@ -1,6 +1,8 @@
 // Drawn over every canvas: web views and tap-effect particles.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/element.hpp"
 #include "platform/particles.hpp"
 #include "platform/render/renderer.hpp"
@@ -25,6 +27,25 @@ TEST(Overlays, AShownWebViewWithNoPageYetIsABlankPanelInsideItsMarginsAndAHidden
     EXPECT_EQ(frame.pixel(539, 1083)[0], 255) << "its bottom-right corner";
     EXPECT_EQ(frame.pixel(540, 700)[0], 0) << "outside the right margin";
     EXPECT_EQ(frame.pixel(320, 1100)[0], 0) << "below the panel: the bottom margin";
+}
+
+TEST(Overlays, AWebViewKeepsItsPlaceInTheGamesAreaWhenTheWindowChangesSize) {
+    World w;
+    w.load("element Canvas\n  canvas\n  element back stretch\n    image color=#000000\n");
+    platform::render::Renderer renderer{w.rt(), testing_support::pictures(), testing_support::fonts()};
+    platform::WebView page;
+    page.setMargins({100, 200, 100, 300});  // pixels of the 640 x 1384 area
+    page.setVisible(true);
+    // Twice as high, and wider still: the area is 1280 x 2768 between bars of 160 pixels.
+    w.rt().setScreen({1600, 2768});
+    const auto place = page.rect(w.rt().screen());
+    EXPECT_EQ((std::array{place.x, place.y, place.w, place.h}), (std::array{360, 400, 880, 1768}));
+    // No page engine here: the view is a blank panel.
+    const auto& frame = renderer.draw();
+    EXPECT_EQ(frame.pixel(355, 1000)[0], 0) << "left of the panel";
+    EXPECT_EQ(frame.pixel(362, 1000)[0], 255) << "the panel's left edge";
+    EXPECT_EQ(frame.pixel(800, 2000)[0], 255) << "the panel";
+    EXPECT_EQ(frame.pixel(800, 2170)[0], 0) << "the bottom margin";
 }
 
 TEST(Overlays, ATapEffectParticleShowsWhereItWasEmittedAndFades) {

@@ -118,17 +118,49 @@ TEST_F(DrawingScene, ChangesBetweenFramesShowInTheNextOne) {
     EXPECT_TRUE(near(draw().pixel(190, 190), {144, 32, 48, 255})) << show(draw().pixel(190, 190));
 }
 
-TEST_F(DrawingScene, TheLayoutFollowsTheScreenWidth) {
-    w.rt().setScreen({320, 1000});  // half the width, a taller aspect
-    const auto& frame = draw();
-    ASSERT_EQ(frame.width, 320);
-    ASSERT_EQ(frame.height, 1000);
-    // Half the scale; the layout is 2000 units tall now, and what the scene
-    // anchors to the top stays at the top.
-    EXPECT_TRUE(near(frame.pixel(45, 45), {255, 0, 0, 255})) << show(frame.pixel(45, 45));
-    EXPECT_TRUE(near(frame.pixel(95, 95), {255, 255, 0, 255})) << show(frame.pixel(95, 95));
-    EXPECT_TRUE(near(frame.pixel(225, 100), {255, 255, 255, 255}));
-    EXPECT_TRUE(near(frame.pixel(10, 990), background));
+TEST_F(DrawingScene, TheLayoutIsFittedWholeAndCentredWithPlainBarsBesideIt) {
+    // The picture now reaches 60 units left of the layout, where a bar is on a wide screen.
+    w.element("quadrants").rect().anchoredPosition.x = -60;
+    struct Case {
+        const char* shape;
+        platform::Screen screen;
+        platform::Screen::Area area;
+    };
+    const Case cases[] = {
+        {"tall", {320, 1000}, {0, 154, 320, 692}},
+        {"square", {800, 800}, {215, 0, 370, 800}},
+        {"wide", {1200, 600}, {461, 0, 277, 600}},
+    };
+    constexpr Rgba bar{0, 0, 0, 255};
+    for (const Case& c : cases) {
+        w.rt().setScreen(c.screen);
+        const auto& frame = draw();
+        ASSERT_EQ(frame.width, c.screen.width) << c.shape;
+        ASSERT_EQ(frame.height, c.screen.height) << c.shape;
+        const auto a = w.rt().screen().area();
+        EXPECT_EQ((std::array{a.x, a.y, a.width, a.height}), (std::array{c.area.x, c.area.y, c.area.width, c.area.height})) << c.shape;
+        auto at = [&](float x, float y) {
+            const auto px = w.rt().screen().layoutToScreen({x, y});
+            return frame.pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+        };
+        // Layout points, from the area's top-left corner.
+        const Probe probes[] = {
+            {"the area's top-left corner", 4, 4, background},
+            {"the picture's top-left quarter, inside the layout", 10, 90, {255, 0, 0, 255}},
+            {"the picture's top-right quarter", 110, 90, {0, 255, 0, 255}},
+            {"the area's bottom-right corner", 636, 1380, background},
+        };
+        for (const Probe& p : probes) EXPECT_TRUE(near(at(p.x, p.y), p.want)) << c.shape << ": " << p.what << " " << show(at(p.x, p.y));
+        // Both bars are plain, the picture's row included.
+        const int row = static_cast<int>(w.rt().screen().layoutToScreen({0, 90}).y);
+        if (a.x > 0) {
+            EXPECT_EQ(frame.pixel(a.x - 2, row), bar) << c.shape << ": the left bar beside the picture";
+            EXPECT_EQ(frame.pixel(a.x + a.width + 1, row), bar) << c.shape << ": the right bar";
+        } else {
+            EXPECT_EQ(frame.pixel(a.width / 2, a.y - 2), bar) << c.shape << ": the top bar";
+            EXPECT_EQ(frame.pixel(a.width / 2, a.y + a.height + 1), bar) << c.shape << ": the bottom bar";
+        }
+    }
 }
 
 TEST_F(DrawingScene, TexturesNoLongerShownAreReleased) {
@@ -140,4 +172,27 @@ TEST_F(DrawingScene, TexturesNoLongerShownAreReleased) {
     for (std::uint64_t i = 0; i <= platform::render::TextureCache::keepFrames; ++i) draw();
     EXPECT_EQ(renderer.stats().textures, 0u);
     EXPECT_EQ(renderer.stats().textureBytes, 0u);
+}
+
+// A box stand-in is drawn straight onto the frame, with no texture of its
+// own: pixel for pixel what its painted look would show, border and caption
+// included.
+TEST_F(DrawingScene, ABoxStandInLooksAsItsPaintedTextureWould) {
+    const auto& frame = draw();
+    const auto look = platform::render::lookOf(graphic<platform::Image>("broken"), "broken", true);
+    ASSERT_EQ(look.shape, platform::render::Shape::box);
+    ASSERT_TRUE(look.border);
+    ASSERT_FALSE(look.caption.empty());
+    // The element "broken" lies at pixels (40, 500), 160 x 120.
+    const auto painted = platform::render::paintPlaceholder(look, 160, 120, 1, testing_support::fonts());
+    int differing = 0, ink = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const std::uint8_t* t = painted.row(y) + x * 4;
+            const Rgba want{t[0], t[1], t[2], 255};
+            if (!near(frame.pixel(40 + x, 500 + y), want)) ++differing;
+            if (want != Rgba{look.fill.r, look.fill.g, look.fill.b, 255}) ++ink;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ink, 160 * 4) << "the border and the caption are there to compare";
 }

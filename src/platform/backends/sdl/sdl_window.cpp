@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -31,6 +32,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::optional<Screen> size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's surface is plain memory: left to itself, SDL would put a
+    // graphics driver behind it (on a machine without a GPU, a software one
+    // of 60 MB and a thread a core) only to show pixels drawn already.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::error(std::string("cannot open the game window: ") + SDL_GetError() + " (--headless runs without one)");
         return nullptr;
@@ -47,11 +52,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::optional<Screen> size) {
     w->size_ = size.value_or(defaultSize());
     w->window_ = SDL_CreateWindow("trelm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w->size_.width, w->size_.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (w->window_) {
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-        if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!w->window_ || !w->renderer_) {
+    if (!w->window_) {
         log::error(std::string("cannot open the game window: ") + SDL_GetError() + " (--headless runs without one)");
         return nullptr;
     }
@@ -62,8 +63,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(std::optional<Screen> size) {
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     // Only what the window started: sound may still be playing through SDL.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -72,27 +71,39 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::pumpEvents(Runtime& runtime) {
     SDL_Event event;
     bool open = true;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        handle(event);
         if (!events_->handle(event, runtime)) open = false;
+    }
     return open;
 }
 
+void SdlWindow::handle(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_EXPOSED || !presented_) return;
+    // Nothing changed in the game: the surface still holds what it showed.
+    if (showsFrames()) SDL_UpdateWindowSurface(window_);
+}
+
+bool SdlWindow::showsFrames() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
 void SdlWindow::present(const render::Surface& frame) {
     if (frame.width <= 0 || frame.height <= 0) return;
-    if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
-        textureWidth_ = frame.width;
-        textureHeight_ = frame.height;
-        if (!texture_) {
-            log::error(std::string("cannot show the frame: ") + SDL_GetError());
-            return;
-        }
-    }
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    auto fail = [&] {
+        if (!presentFailed_) log::error(std::string("cannot show the frame: ") + SDL_GetError());
+        presentFailed_ = true;
+    };
+    // Made again after each change of size; SDL keeps it meanwhile.
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target) return fail();
+    // SDL only reads the pixels here, converting them to the window's format.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.pixels.data()), frame.width,
+                                                             frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!source) return fail();
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool copied = SDL_BlitSurface(source, nullptr, target, nullptr) == 0;
+    SDL_FreeSurface(source);
+    if (!copied || SDL_UpdateWindowSurface(window_) != 0) return fail();
+    presented_ = true;
 }
 
 void SdlWindow::waitUntil(std::chrono::steady_clock::time_point due) { std::this_thread::sleep_until(due); }

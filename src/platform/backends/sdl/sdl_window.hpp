@@ -1,6 +1,8 @@
 #pragma once
 // The window backend: a resizable portrait window on SDL2 showing the
-// shared renderer's frames, pacing frames by sleeping.
+// shared renderer's frames, pacing frames by sleeping. Frames are copied
+// into the window's own surface (shared memory with the X server), with no
+// graphics driver behind it: the renderer has drawn every pixel already.
 #include <memory>
 #include <optional>
 
@@ -9,8 +11,7 @@
 
 // SDL's own types, declared here so that SDL's headers stay inside this backend.
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+union SDL_Event;
 
 namespace platform::sdl {
 
@@ -30,18 +31,19 @@ public:
     Screen size() const { return size_; }
 
     bool pumpEvents(Runtime& runtime) override;
-    bool showsFrames() const override { return true; }
+    // Nothing is drawn while the window is minimised or hidden.
+    bool showsFrames() const override;
     void present(const render::Surface& frame) override;
     void waitUntil(std::chrono::steady_clock::time_point due) override;
 
 private:
     SdlWindow() = default;
+    // What the window itself does about an event: shows its last frame again when uncovered.
+    void handle(const SDL_Event& event);
 
     SDL_Window* window_{nullptr};
-    SDL_Renderer* renderer_{nullptr};
-    SDL_Texture* texture_{nullptr};
-    int textureWidth_{0};
-    int textureHeight_{0};
+    bool presented_{false};  // the window's surface holds a frame
+    bool presentFailed_{false};  // reported once
     Screen size_;
     std::unique_ptr<EventTranslator> events_;
 };

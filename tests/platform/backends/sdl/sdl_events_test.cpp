@@ -90,6 +90,15 @@ TEST_F(WindowEvents, LeftClicksAndFirstFingerTouchesAreTaps) {
         << "released elsewhere";
 }
 
+TEST_F(WindowEvents, OnAWideWindowClicksAndTouchesMapThroughTheFittedLayoutAndTheBarsTakeNone) {
+    // 1384 pixels high: the layout at its own scale, between bars of 320 pixels.
+    EXPECT_TRUE(events.handle(window(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 1384), w.rt()));
+    EXPECT_EQ(clickAfter({mouse(SDL_MOUSEBUTTONDOWN, 370, 50), mouse(SDL_MOUSEBUTTONUP, 370, 50)}), "top_left");
+    EXPECT_EQ(clickAfter({mouse(SDL_MOUSEBUTTONDOWN, 50, 50), mouse(SDL_MOUSEBUTTONUP, 50, 50)}), "nothing") << "the left bar";
+    // (0.29, 0.03) of the window is (371, 41) pixels, inside top_left.
+    EXPECT_EQ(clickAfter({finger(SDL_FINGERDOWN, 7, 0.29f, 0.03f), finger(SDL_FINGERUP, 7, 0.29f, 0.03f)}), "top_left");
+}
+
 TEST_F(WindowEvents, ResizingChangesTheScreenMinimisingAndHidingPauseFocusDoesNotClosingQuits) {
     EXPECT_TRUE(events.handle(window(SDL_WINDOWEVENT_SIZE_CHANGED, 400, 900), w.rt()));
     EXPECT_EQ(w.rt().screen().width, 400);

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The game window under a virtual X display: it opens at the size asked
-# for, runs a script, writes a screenshot of what it shows and closes.
+# The game window under a virtual X display, at a tall, a square and a wide
+# size: it opens at the size asked for, the layout's opposite corners take
+# taps, a screenshot of what it shows is the window's size, and it closes.
 # Skipped (77) where xvfb-run is not installed.
 set -euo pipefail
 trelm=$1 fixtures=$2 work=$3
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
 rm -rf "$work" && mkdir -p "$work"
-printf 'frames 3\nscreenshot %s/window.png\n' "$work" >"$work/script.trelm"
-timeout 30 xvfb-run -a -s "-screen 0 800x1000x24" \
-  "$trelm" --content "$fixtures" --scene drawing --screen 320x692 --data-dir "$work/data" --script "$work/script.trelm"
-# The PNG's header holds its width and height: the window's size.
-size=$(od -An -tx1 -j16 -N8 "$work/window.png" | tr -d ' \n')
-[[ $size == "00000140000002b4" ]] || { echo "the screenshot is not 320 x 692: $size"; exit 1; }
-echo "window screenshot: $work/window.png"
+for size in 320x692 300x900 600x600 900x400; do
+  printf 'frames 3\ntap bottom_left\ntap top_right\nscreenshot %s/window-%s.png\n' "$work" "$size" >"$work/script.trelm"
+  timeout 30 xvfb-run -a -s "-screen 0 1000x1000x24" \
+    "$trelm" --content "$fixtures" --scene corners --screen "$size" --data-dir "$work/data" --script "$work/script.trelm"
+  # The PNG's header holds its width and height: the window's size.
+  want=$(printf '%08x%08x' "${size%x*}" "${size#*x}")
+  got=$(od -An -tx1 -j16 -N8 "$work/window-$size.png" | tr -d ' \n')
+  [[ $got == "$want" ]] || { echo "the screenshot at $size is not the window's size: $got"; exit 1; }
+  echo "window screenshot: $work/window-$size.png"
+done
