@@ -141,10 +141,14 @@ void gamebase::onShowアップ画面(const std::string&) {
 
 // A tap on the item already selected opens its close-up; an item's
 // close-up already open is closed first, so they never stack on each other.
+// Picking an item up opens its close-up too, without the flag: one on top
+// counts as open, or each tap on the item would stack another copy under
+// the close button.
 void gamebase::onShowCallアイテムボックス(const std::string& itemname) {
     セリフ閉じる();
     if (!UpViews) return;
-    if (アイテムアップ中) UpViews->hide();
+    const bool itemOnTop = !UpViews->views.empty() && itembox && itembox->割当表.count(UpViews->views.back());
+    if (アイテムアップ中 || itemOnTop) UpViews->hide();
     UpViews->showTop(itemname);
     アイテムアップ中 = true;
     フッター入換("up");

@@ -65,6 +65,18 @@ expect tappable 閉じるボタン
     EXPECT_EQ(run("tap 閉じるボタン\nexpect view UpViews \"\"\nexpect hidden 閉じるボタン\nexpect untappable 閉じるボタン\n"), "");
 }
 
+// A stage opens an item's close-up as the item is picked up; a tap on the
+// item then must not stack a second copy that the close button would show again.
+TEST_F(Shell, AnItemCloseUpOpenedByPickingItUpIsNotStackedAgainByATapOnTheItem) {
+    start();
+    ASSERT_EQ(run("tap 透明_fx_give\ntap 透明_fx_box\nexpect view UpViews up_fx_box\nselect z_itm_a\n"), "");
+    auto* upViews = com::velkor::adv::GameViewsForFront::Find("UpViews");
+    upViews->showTop("z_itm_a");  // as a pick-up does
+    for (int tap = 0; tap < 3; ++tap) ASSERT_EQ(run("inspect z_itm_a\nexpect view UpViews z_itm_a\n"), "");
+    EXPECT_EQ(upViews->views, (std::vector<std::string>{"up_fx_box", "z_itm_a"}));
+    EXPECT_EQ(run("tap 閉じるボタン\nexpect view UpViews up_fx_box\n"), "");
+}
+
 TEST_F(Shell, TheUpFooterCarriesOverToTheNextSceneAndIsAppliedAtSetup) {
     start();
     ASSERT_EQ(run("tap 透明_fx_give\ninspect z_itm_a\n"), "");
