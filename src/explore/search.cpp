@@ -202,17 +202,14 @@ Snapshot Search::materialize(const Stored& stored) const {
 
 void Search::expand(const Stored& stored) {
     target_ = materialize(stored);
-    if (!putBack(target_)) {
-        fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
-        return;
-    }
-    crash_note::setState(world_.stage(), result_.newGame, pathTo(stored.id));
-    const BoxChoice box = boxChoiceIn(world_);
     auto putBackOrFault = [&] {
         if (putBack(target_)) return true;
         fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
         return false;
     };
+    if (!putBackOrFault()) return;
+    crash_note::setState(world_.stage(), result_.newGame, pathTo(stored.id));
+    const BoxChoice box = boxChoiceIn(world_);
     for (const Move& move : movesIn(world_, box)) {
         if (!putBackOrFault()) return;
         if (!runMove(stored.id, move) || !box.oneClass() || move.oncePerClass) continue;
@@ -288,7 +285,7 @@ bool Search::runMove(int from, const Move& move) {
     }
     Lines lines = move.lines;
     if (std::string error = keepOfClass(lines); !error.empty()) {
-        fault("selecting the front item after a move failed: " + error, from, lines);
+        fault("selecting the kept item of a class of selections after a move failed: " + error, from, lines);
         return asked;
     }
     Snapshot after = capturer_.capture(&target_);
