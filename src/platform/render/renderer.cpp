@@ -37,8 +37,10 @@ int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureS
 Renderer::Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts)
     : runtime_(runtime), pictures_(pictures), fonts_(fonts) {}
 
-const Surface& Renderer::draw() {
-    const Screen& screen = runtime_.screen();
+const Surface& Renderer::draw() { return draw(runtime_.screen()); }
+
+const Surface& Renderer::draw(const Screen& screen) {
+    screen_ = screen;
     scale_ = screen.scale();
     frame_.reset(screen.width, screen.height, barColour);
     const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
@@ -53,11 +55,10 @@ const Surface& Renderer::draw() {
 }
 
 void Renderer::drawItems(std::size_t from, std::size_t to) {
-    const Screen& screen = runtime_.screen();
-    const IntRect visible = areaRect(screen);
+    const IntRect visible = areaRect(screen_);
     for (std::size_t i = from; i < to; ++i) {
         const DrawItem& item = items_[i];
-        const IntRect where = pixelRect(item.world, screen);
+        const IntRect where = pixelRect(item.world, screen_);
         if (where.intersect(visible).empty()) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);

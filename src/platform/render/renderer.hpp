@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/draw_list.hpp"
+#include "platform/screen.hpp"
 #include "platform/render/media.hpp"
 #include "platform/render/surface.hpp"
 #include "platform/render/texture_cache.hpp"
@@ -32,8 +33,11 @@ public:
 
     Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts);
 
-    // Draws the current state of the loaded scenes; the frame stays valid until the next draw.
+    // Draws the current state of the loaded scenes at the runtime's screen,
+    // or at another (a window drawing its game's area smaller than it shows
+    // it); the frame stays valid until the next draw.
     const Surface& draw();
+    const Surface& draw(const Screen& screen);
     const Surface& frame() const { return frame_; }
 
     struct Stats {
@@ -62,6 +66,7 @@ private:
     std::unordered_set<std::string> noPicture_;
     std::vector<DrawItem> items_;
     Surface frame_;
+    Screen screen_;  // the one being drawn at
     float scale_{1};
 };
 

@@ -19,7 +19,10 @@ Rgba Surface::pixel(int x, int y) const {
 void Surface::reset(int w, int h, Rgba fill) {
     width = w;
     height = h;
-    pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    // A new size gets a buffer of its own: a frame drawn large once (a
+    // screenshot of a big window) must not keep its memory afterwards.
+    const std::size_t bytes = static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0) * 4;
+    if (bytes != pixels.size()) pixels = std::vector<std::uint8_t>(bytes);
     if (w <= 0 || h <= 0) return;
     // One row by pixels, the others copied from it: this runs every frame.
     std::uint8_t* first = row(0);

@@ -33,7 +33,7 @@ struct Surface {
     std::uint8_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width * 4; }
     const std::uint8_t* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width * 4; }
     Rgba pixel(int x, int y) const;
-    // Resizes (contents lost) and fills with an opaque colour.
+    // Resizes (contents lost, memory of another size given back) and fills with an opaque colour.
     void reset(int w, int h, Rgba fill);
 };
 
