@@ -77,19 +77,32 @@ void Renderer::drawImage(const Image& image, IntRect where) {
     // An image with no picture and nothing to say is a plain coloured rectangle.
     if (!missing && image.placeholder.shape.empty() && look.caption.empty())
         return fillRect(frame_, where, {look.fill.r, look.fill.g, look.fill.b, alpha});
-    if (look.shape == Shape::box && tw == where.w && th == where.h) return drawBox(look, where, alpha);
-    const Texture* t = cache_.get(placeholderKey(look, tw, th), [&] { return paintPlaceholder(look, tw, th, scale_, fonts_); });
-    composite(frame_, *t, where, {255, 255, 255, alpha});
+    if (look.shape == Shape::box && tw == where.w && th == where.h) drawBox(look, where, alpha);
+    else drawShape(look, where, tw, th, alpha);
+    drawCaption(look, where, alpha);
 }
 
-// A box is its fill, its border band and its caption: drawn straight onto
-// the frame, only the caption's mask is kept.
+// A box is its fill and its border band, drawn straight onto the frame.
 void Renderer::drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha) {
     const int b = std::min(borderPixels(look, scale_), std::min(where.w, where.h) / 2);
     const IntRect inside{where.x + b, where.y + b, where.w - 2 * b, where.h - 2 * b};
     const Rgb edge = borderColourOf(look);
     fillRing(frame_, where, inside, {edge.r, edge.g, edge.b, alpha});
     fillRect(frame_, inside, {look.fill.r, look.fill.g, look.fill.b, alpha});
+}
+
+// Other shapes are kept as two-tone textures (the caption goes over them).
+void Renderer::drawShape(const PlaceholderLook& look, IntRect where, int width, int height, std::uint8_t alpha) {
+    PlaceholderLook shape = look;
+    shape.caption.clear();
+    const Texture* t = cache_.get(placeholderKey(shape, width, height), [&] {
+        return paintShapeTones(look.shape, width, height, look.fill, borderColourOf(look), static_cast<float>(borderPixels(look, scale_)));
+    });
+    composite(frame_, *t, where, {255, 255, 255, alpha});
+}
+
+// Only the caption's mask is kept, so a stand-in as big as the screen needs no texture of its own.
+void Renderer::drawCaption(const PlaceholderLook& look, IntRect where, std::uint8_t alpha) {
     if (look.caption.empty()) return;
     const std::string key = "caption:" + std::to_string(where.w) + "x" + std::to_string(where.h) + ":" +
                             std::to_string(scale_) + ":" + look.caption;

@@ -50,7 +50,10 @@ private:
     void drawItems(std::size_t from, std::size_t to);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
+    // A stand-in: its shape, then its caption.
     void drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha);
+    void drawShape(const PlaceholderLook& look, IntRect where, int width, int height, std::uint8_t alpha);
+    void drawCaption(const PlaceholderLook& look, IntRect where, std::uint8_t alpha);
     // The in-app web views, over every canvas but the advert layer.
     void drawWebViews();
     // The tap effect's particles, over everything.

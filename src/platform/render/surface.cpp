@@ -30,6 +30,16 @@ void Surface::reset(int w, int h, Rgba fill) {
     for (int y = 1; y < h; ++y) std::memcpy(row(y), first, static_cast<std::size_t>(w) * 4);
 }
 
+Rgba Texture::toneAt(const std::uint8_t* texel) const {
+    const int inner = texel[0], coverage = texel[1];
+    Rgba out{0, 0, 0, static_cast<std::uint8_t>(coverage)};
+    for (int c = 0; c < 3; ++c) {
+        const int colour = edge[c] + ((fill[c] - edge[c]) * inner + (fill[c] >= edge[c] ? 127 : -127)) / 255;
+        out[c] = static_cast<std::uint8_t>((colour * coverage + 127) / 255);
+    }
+    return out;
+}
+
 void Texture::measureRows() {
     rows.assign(height, Row{});
     const int step = channels();

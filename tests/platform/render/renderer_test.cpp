@@ -174,25 +174,34 @@ TEST_F(DrawingScene, TexturesNoLongerShownAreReleased) {
     EXPECT_EQ(renderer.stats().textureBytes, 0u);
 }
 
-// A box stand-in is drawn straight onto the frame, with no texture of its
-// own: pixel for pixel what its painted look would show, border and caption
+// A stand-in is drawn from as little as it can be: a box straight onto the
+// frame, other shapes from two-tone textures, the caption from its mask.
+// Pixel for pixel what its painted look would show, border and caption
 // included.
-TEST_F(DrawingScene, ABoxStandInLooksAsItsPaintedTextureWould) {
-    const auto& frame = draw();
-    const auto look = platform::render::lookOf(graphic<platform::Image>("broken"), "broken", true);
-    ASSERT_EQ(look.shape, platform::render::Shape::box);
-    ASSERT_TRUE(look.border);
-    ASSERT_FALSE(look.caption.empty());
-    // The element "broken" lies at pixels (40, 500), 160 x 120.
-    const auto painted = platform::render::paintPlaceholder(look, 160, 120, 1, testing_support::fonts());
-    int differing = 0, ink = 0;
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 160; ++x) {
-            const std::uint8_t* t = painted.row(y) + x * 4;
-            const Rgba want{t[0], t[1], t[2], 255};
-            if (!near(frame.pixel(40 + x, 500 + y), want)) ++differing;
-            if (want != Rgba{look.fill.r, look.fill.g, look.fill.b, 255}) ++ink;
-        }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(ink, 160 * 4) << "the border and the caption are there to compare";
+TEST_F(DrawingScene, AStandInLooksAsItsPaintedTextureWould) {
+    auto& image = graphic<platform::Image>("broken");
+    image.setEnabled(false);
+    const platform::render::Surface behind = draw();
+    image.setEnabled(true);
+    for (const char* shape : {"box", "rounded", "ellipse", "arrow-left"}) {
+        image.placeholder.shape = shape;
+        const auto& frame = draw();
+        const auto look = platform::render::lookOf(graphic<platform::Image>("broken"), "broken", true);
+        ASSERT_TRUE(look.border);
+        ASSERT_FALSE(look.caption.empty());
+        // The element "broken" lies at pixels (40, 500), 160 x 120.
+        const auto painted = platform::render::paintPlaceholder(look, 160, 120, 1, testing_support::fonts());
+        int differing = 0, ink = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const std::uint8_t* t = painted.row(y) + x * 4;
+                const Rgba under = behind.pixel(40 + x, 500 + y);
+                Rgba want{0, 0, 0, 255};
+                for (int c = 0; c < 3; ++c) want[c] = static_cast<std::uint8_t>(t[c] + under[c] * (255 - t[3]) / 255);
+                if (!near(frame.pixel(40 + x, 500 + y), want)) ++differing;
+                if (want != Rgba{look.fill.r, look.fill.g, look.fill.b, 255}) ++ink;
+            }
+        EXPECT_EQ(differing, 0) << shape;
+        EXPECT_GT(ink, 160 * 4) << shape << ": the border and the caption are there to compare";
+    }
 }
