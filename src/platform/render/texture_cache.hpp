@@ -20,7 +20,7 @@ public:
     static constexpr std::uint64_t keepFrames = 90;
     // A frame at a large window's size uses a few tens of MiB; what is over
     // that is textures of views no longer shown.
-    static constexpr std::size_t budgetBytes = std::size_t{8} << 20;
+    static constexpr std::size_t budgetBytes = std::size_t{4} << 20;
 
     // The texture under `key`, or null.
     const Texture* find(const std::string& key);
