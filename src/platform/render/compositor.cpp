@@ -93,6 +93,9 @@ void blitMask(Surface& frame, const Texture& tex, IntRect where, IntRect clip, T
 
 void blitTwoTone(Surface& frame, const Texture& tex, IntRect where, IntRect clip, Tint tint) {
     const Factors f = factorsOf(tint);
+    // Untinted, the fill well inside the border is its colour as it is.
+    const bool plain = tint.identity();
+    const std::uint8_t fill[4] = {tex.fill[0], tex.fill[1], tex.fill[2], 255};
     for (int y = clip.y; y < clip.y + clip.h; ++y) {
         const int ty = y - where.y;
         const Texture::Row& r = tex.rows[ty];
@@ -100,8 +103,10 @@ void blitTwoTone(Surface& frame, const Texture& tex, IntRect where, IntRect clip
         if (x0 >= x1) continue;
         const std::uint8_t* src = tex.row(ty) + (x0 - where.x) * 2;
         std::uint8_t* dst = frame.row(y) + x0 * 4;
-        for (int x = x0; x < x1; ++x, src += 2, dst += 4)
-            if (src[1]) tintedOver(dst, tex.toneAt(src).data(), f);
+        for (int x = x0; x < x1; ++x, src += 2, dst += 4) {
+            if (plain && src[0] == 255 && src[1] == 255) std::memcpy(dst, fill, 4);
+            else if (src[1]) tintedOver(dst, tex.toneAt(src).data(), f);
+        }
     }
 }
 
