@@ -78,7 +78,9 @@ void Renderer::drawImage(const Image& image, IntRect where) {
     if (!missing && image.placeholder.shape.empty() && look.caption.empty())
         return fillRect(frame_, where, {look.fill.r, look.fill.g, look.fill.b, alpha});
     if (look.shape == Shape::box && tw == where.w && th == where.h) drawBox(look, where, alpha);
-    else drawShape(look, where, tw, th, alpha);
+    else if (tw * th >= twoToneFromPixels) drawShape(look, where, tw, th, alpha);
+    else return composite(frame_, *cache_.get(placeholderKey(look, tw, th), [&] { return paintPlaceholder(look, tw, th, scale_, fonts_); }),
+                          where, {255, 255, 255, alpha});
     drawCaption(look, where, alpha);
 }
 
@@ -91,11 +93,11 @@ void Renderer::drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t 
     fillRect(frame_, inside, {look.fill.r, look.fill.g, look.fill.b, alpha});
 }
 
-// Other shapes are kept as two-tone textures (the caption goes over them).
+// Other large shapes are kept as two-tone textures (the caption goes over them).
 void Renderer::drawShape(const PlaceholderLook& look, IntRect where, int width, int height, std::uint8_t alpha) {
     PlaceholderLook shape = look;
     shape.caption.clear();
-    const Texture* t = cache_.get(placeholderKey(shape, width, height), [&] {
+    const Texture* t = cache_.get("tones:" + placeholderKey(shape, width, height), [&] {
         return paintShapeTones(look.shape, width, height, look.fill, borderColourOf(look), static_cast<float>(borderPixels(look, scale_)));
     });
     composite(frame_, *t, where, {255, 255, 255, alpha});

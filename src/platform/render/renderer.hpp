@@ -28,6 +28,10 @@ class Renderer {
 public:
     // Textures are never made larger than this a side; bigger graphics are sampled from them.
     static constexpr int maxTextureSide = 4096;
+    // Stand-in shapes of this many pixels or more are kept in half the memory
+    // (two-tone, the caption drawn over them); smaller ones, the many items
+    // and buttons, as RGBA with their caption, the quickest to draw.
+    static constexpr int twoToneFromPixels = 256 * 256;
     // The game's area is fitted whole inside the frame; the bars beside it are plain.
     static constexpr Rgba barColour{0, 0, 0, 255};
 
