@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/render/draw_list.hpp"
-#include "platform/screen.hpp"
 #include "platform/render/media.hpp"
 #include "platform/render/surface.hpp"
 #include "platform/render/texture_cache.hpp"
+#include "platform/screen.hpp"
 
 namespace platform {
 class Image;
