@@ -33,6 +33,13 @@ struct Screen {
         return {(width - w) / 2, (height - h) / 2, w, h};
     }
     Rect layoutRect() const { return {{0, 0}, {referenceWidth, referenceHeight}}; }
+    // The game's area alone, as a screen of its own, at a scale of at most
+    // `maxScale`: what a window draws before stretching it into its area.
+    Screen areaAtScaleAtMost(float maxScale) const {
+        const Area a = area();
+        if (scale() <= maxScale) return {a.width, a.height};
+        return {static_cast<int>(std::lround(referenceWidth * maxScale)), static_cast<int>(std::lround(referenceHeight * maxScale))};
+    }
 
     // Screen pixels (origin top-left, y down) to world (reference units, origin bottom-left, y up).
     Vec2 toWorld(Vec2 px) const {

@@ -91,6 +91,25 @@ void blitMask(Surface& frame, const Texture& tex, IntRect where, IntRect clip, T
     }
 }
 
+void blitTwoTone(Surface& frame, const Texture& tex, IntRect where, IntRect clip, Tint tint) {
+    const Factors f = factorsOf(tint);
+    // Untinted, the fill well inside the border is its colour as it is.
+    const bool plain = tint.identity();
+    const std::uint8_t fill[4] = {tex.fill[0], tex.fill[1], tex.fill[2], 255};
+    for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        const int ty = y - where.y;
+        const Texture::Row& r = tex.rows[ty];
+        const int x0 = std::max(clip.x, where.x + r.begin), x1 = std::min(clip.x + clip.w, where.x + r.end);
+        if (x0 >= x1) continue;
+        const std::uint8_t* src = tex.row(ty) + (x0 - where.x) * 2;
+        std::uint8_t* dst = frame.row(y) + x0 * 4;
+        for (int x = x0; x < x1; ++x, src += 2, dst += 4) {
+            if (plain && src[0] == 255 && src[1] == 255) std::memcpy(dst, fill, 4);
+            else if (src[1]) tintedOver(dst, tex.toneAt(src).data(), f);
+        }
+    }
+}
+
 // Different sizes: nearest texel for each covered pixel.
 void blitSampled(Surface& frame, const Texture& tex, IntRect where, IntRect clip, Tint tint) {
     std::vector<int> column(clip.w);
@@ -103,6 +122,7 @@ void blitSampled(Surface& frame, const Texture& tex, IntRect where, IntRect clip
         std::uint8_t* dst = frame.row(y) + clip.x * 4;
         for (int i = 0; i < clip.w; ++i, dst += 4) {
             if (tex.kind == Texture::Kind::mask) maskOver(dst, src[column[i]], tint);
+            else if (tex.kind == Texture::Kind::twoTone) tintedOver(dst, tex.toneAt(src + column[i] * 2).data(), f);
             else tintedOver(dst, src + column[i] * 4, f);
         }
     }
@@ -142,6 +162,7 @@ void composite(Surface& frame, const Texture& texture, IntRect where, Tint tint)
     if (clip.empty() || tint.a == 0 || texture.width <= 0 || texture.height <= 0) return;
     if (where.w != texture.width || where.h != texture.height) return blitSampled(frame, texture, where, clip, tint);
     if (texture.kind == Texture::Kind::mask) return blitMask(frame, texture, where, clip, tint);
+    if (texture.kind == Texture::Kind::twoTone) return blitTwoTone(frame, texture, where, clip, tint);
     blitRgba(frame, texture, where, clip, tint);
 }
 

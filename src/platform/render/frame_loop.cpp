@@ -23,7 +23,7 @@ bool FrameLoop::step() {
 void FrameLoop::presentIfChanged() {
     describeFrame(runtime_, scratch_, now_);
     if (presentedOnce_ && now_ == presented_) return;
-    backend_.present(renderer_.draw());
+    backend_.present(renderer_.draw(backend_.frameScreen(runtime_.screen())));
     presented_.swap(now_);
     presentedOnce_ = true;
 }

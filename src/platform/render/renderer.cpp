@@ -37,8 +37,10 @@ int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureS
 Renderer::Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts)
     : runtime_(runtime), pictures_(pictures), fonts_(fonts) {}
 
-const Surface& Renderer::draw() {
-    const Screen& screen = runtime_.screen();
+const Surface& Renderer::draw() { return draw(runtime_.screen()); }
+
+const Surface& Renderer::draw(const Screen& screen) {
+    screen_ = screen;
     scale_ = screen.scale();
     frame_.reset(screen.width, screen.height, barColour);
     const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
@@ -53,11 +55,10 @@ const Surface& Renderer::draw() {
 }
 
 void Renderer::drawItems(std::size_t from, std::size_t to) {
-    const Screen& screen = runtime_.screen();
-    const IntRect visible = areaRect(screen);
+    const IntRect visible = areaRect(screen_);
     for (std::size_t i = from; i < to; ++i) {
         const DrawItem& item = items_[i];
-        const IntRect where = pixelRect(item.world, screen);
+        const IntRect where = pixelRect(item.world, screen_);
         if (where.intersect(visible).empty()) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);
@@ -76,19 +77,34 @@ void Renderer::drawImage(const Image& image, IntRect where) {
     // An image with no picture and nothing to say is a plain coloured rectangle.
     if (!missing && image.placeholder.shape.empty() && look.caption.empty())
         return fillRect(frame_, where, {look.fill.r, look.fill.g, look.fill.b, alpha});
-    if (look.shape == Shape::box && tw == where.w && th == where.h) return drawBox(look, where, alpha);
-    const Texture* t = cache_.get(placeholderKey(look, tw, th), [&] { return paintPlaceholder(look, tw, th, scale_, fonts_); });
-    composite(frame_, *t, where, {255, 255, 255, alpha});
+    if (look.shape == Shape::box && tw == where.w && th == where.h) drawBox(look, where, alpha);
+    else if (tw * th >= twoToneFromPixels) drawShape(look, where, tw, th, alpha);
+    else return composite(frame_, *cache_.get(placeholderKey(look, tw, th), [&] { return paintPlaceholder(look, tw, th, scale_, fonts_); }),
+                          where, {255, 255, 255, alpha});
+    drawCaption(look, where, alpha);
 }
 
-// A box is its fill, its border band and its caption: drawn straight onto
-// the frame, only the caption's mask is kept.
+// A box is its fill and its border band, drawn straight onto the frame.
 void Renderer::drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha) {
     const int b = std::min(borderPixels(look, scale_), std::min(where.w, where.h) / 2);
     const IntRect inside{where.x + b, where.y + b, where.w - 2 * b, where.h - 2 * b};
     const Rgb edge = borderColourOf(look);
     fillRing(frame_, where, inside, {edge.r, edge.g, edge.b, alpha});
     fillRect(frame_, inside, {look.fill.r, look.fill.g, look.fill.b, alpha});
+}
+
+// Other large shapes are kept as two-tone textures (the caption goes over them).
+void Renderer::drawShape(const PlaceholderLook& look, IntRect where, int width, int height, std::uint8_t alpha) {
+    PlaceholderLook shape = look;
+    shape.caption.clear();
+    const Texture* t = cache_.get("tones:" + placeholderKey(shape, width, height), [&] {
+        return paintShapeTones(look.shape, width, height, look.fill, borderColourOf(look), static_cast<float>(borderPixels(look, scale_)));
+    });
+    composite(frame_, *t, where, {255, 255, 255, alpha});
+}
+
+// Only the caption's mask is kept, so a stand-in as big as the screen needs no texture of its own.
+void Renderer::drawCaption(const PlaceholderLook& look, IntRect where, std::uint8_t alpha) {
     if (look.caption.empty()) return;
     const std::string key = "caption:" + std::to_string(where.w) + "x" + std::to_string(where.h) + ":" +
                             std::to_string(scale_) + ":" + look.caption;

@@ -12,6 +12,7 @@
 #include "platform/render/media.hpp"
 #include "platform/render/surface.hpp"
 #include "platform/render/texture_cache.hpp"
+#include "platform/screen.hpp"
 
 namespace platform {
 class Image;
@@ -27,13 +28,20 @@ class Renderer {
 public:
     // Textures are never made larger than this a side; bigger graphics are sampled from them.
     static constexpr int maxTextureSide = 4096;
+    // Stand-in shapes of this many pixels or more are kept in half the memory
+    // (two-tone, the caption drawn over them); smaller ones, the many items
+    // and buttons, as RGBA with their caption, the quickest to draw.
+    static constexpr int twoToneFromPixels = 256 * 256;
     // The game's area is fitted whole inside the frame; the bars beside it are plain.
     static constexpr Rgba barColour{0, 0, 0, 255};
 
     Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts);
 
-    // Draws the current state of the loaded scenes; the frame stays valid until the next draw.
+    // Draws the current state of the loaded scenes at the runtime's screen,
+    // or at another (a window drawing its game's area smaller than it shows
+    // it); the frame stays valid until the next draw.
     const Surface& draw();
+    const Surface& draw(const Screen& screen);
     const Surface& frame() const { return frame_; }
 
     struct Stats {
@@ -46,7 +54,10 @@ private:
     void drawItems(std::size_t from, std::size_t to);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
+    // A stand-in: its shape, then its caption.
     void drawBox(const PlaceholderLook& look, IntRect where, std::uint8_t alpha);
+    void drawShape(const PlaceholderLook& look, IntRect where, int width, int height, std::uint8_t alpha);
+    void drawCaption(const PlaceholderLook& look, IntRect where, std::uint8_t alpha);
     // The in-app web views, over every canvas but the advert layer.
     void drawWebViews();
     // The tap effect's particles, over everything.
@@ -62,6 +73,7 @@ private:
     std::unordered_set<std::string> noPicture_;
     std::vector<DrawItem> items_;
     Surface frame_;
+    Screen screen_;  // the one being drawn at
     float scale_{1};
 };
 

@@ -14,7 +14,6 @@
 namespace platform::render {
 
 void Renderer::drawParticles() {
-    const Screen& screen = runtime_.screen();
     for (Scene* s : runtime_.scenes().all())
         s->forEachActive([&](Element& e) {
             auto* emitter = e.get<ParticleEmitter>();
@@ -27,7 +26,7 @@ void Renderer::drawParticles() {
                 const Texture* disc = cache_.get("particle:" + std::to_string(d), [&] {
                     return paintShape(Shape::ellipse, d, d, {255, 255, 255}, {60, 60, 60}, std::max(1.5f, d / 8.0f));
                 });
-                const Vec2 at = screen.toScreen({p.at.x, p.at.y});
+                const Vec2 at = screen_.toScreen({p.at.x, p.at.y});
                 Color c = emitter->color;
                 c.a *= 1.0f - age;
                 composite(frame_, *disc, {static_cast<int>(at.x) - d / 2, static_cast<int>(at.y) - d / 2, d, d}, tintOf(c));
@@ -36,14 +35,13 @@ void Renderer::drawParticles() {
 }
 
 void Renderer::drawWebViews() {
-    const Screen& screen = runtime_.screen();
     for (WebView* view : WebView::all()) {
         if (!view->visible()) continue;
-        const ViewRect r = view->rect(screen);
+        const ViewRect r = view->rect(screen_);
         if (r.empty()) continue;
         const IntRect panel{r.x, r.y, r.w, r.h};
         // A page still loading (or with no page engine) is a blank panel, as a browser shows it.
-        if (WebPage* page = view->page(screen)) composite(frame_, page->drawn(), panel, {});
+        if (WebPage* page = view->page(screen_)) composite(frame_, page->drawn(), panel, {});
         else fillRect(frame_, panel, {255, 255, 255, 255});
     }
 }

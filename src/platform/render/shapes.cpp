@@ -67,8 +67,6 @@ float ellipseDistance(P p, float w, float h) {
     return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(a, b);
 }
 
-std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) { return static_cast<std::uint8_t>(std::lround(from + (to - from) * t)); }
-
 }  // namespace
 
 std::optional<Shape> shapeNamed(std::string_view name) {
@@ -79,13 +77,15 @@ std::optional<Shape> shapeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-Texture paintShape(Shape shape, int width, int height, Rgb fill, Rgb borderColour, float border) {
-    Texture t(Texture::Kind::rgba, width, height);
+Texture paintShapeTones(Shape shape, int width, int height, Rgb fill, Rgb borderColour, float border) {
+    Texture t(Texture::Kind::twoTone, width, height);
+    t.fill = {fill.r, fill.g, fill.b, 255};
+    t.edge = {borderColour.r, borderColour.g, borderColour.b, 255};
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const Polygon polygon(outline(shape, w, h));
     for (int y = 0; y < height; ++y) {
         std::uint8_t* px = t.row(y);
-        for (int x = 0; x < width; ++x, px += 4) {
+        for (int x = 0; x < width; ++x, px += 2) {
             const P p{x + 0.5f, y + 0.5f};
             float d;
             if (shape == Shape::ellipse) d = ellipseDistance(p, w, h);
@@ -95,14 +95,22 @@ Texture paintShape(Shape shape, int width, int height, Rgb fill, Rgb borderColou
             if (coverage <= 0) continue;
             // 1 well inside, 0 on the border band.
             const float inner = border > 0 ? std::clamp(0.5f - (d + border), 0.0f, 1.0f) : 1.0f;
-            const Rgb c{mix(borderColour.r, fill.r, inner), mix(borderColour.g, fill.g, inner), mix(borderColour.b, fill.b, inner)};
-            const float a = coverage * 255;
-            px[0] = static_cast<std::uint8_t>(std::lround(c.r * coverage));
-            px[1] = static_cast<std::uint8_t>(std::lround(c.g * coverage));
-            px[2] = static_cast<std::uint8_t>(std::lround(c.b * coverage));
-            px[3] = static_cast<std::uint8_t>(std::lround(a));
+            px[0] = static_cast<std::uint8_t>(std::lround(inner * 255));
+            px[1] = static_cast<std::uint8_t>(std::lround(coverage * 255));
         }
     }
+    t.measureRows();
+    return t;
+}
+
+Texture paintShape(Shape shape, int width, int height, Rgb fill, Rgb borderColour, float border) {
+    const Texture tones = paintShapeTones(shape, width, height, fill, borderColour, border);
+    Texture t(Texture::Kind::rgba, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgba px = tones.toneAt(tones.row(y) + x * 2);
+            std::copy(px.begin(), px.end(), t.row(y) + x * 4);
+        }
     t.measureRows();
     return t;
 }

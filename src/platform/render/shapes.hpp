@@ -20,8 +20,10 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The shape filling `width` x `height`, opaque inside, premultiplied RGBA;
-// `border` pixels of its edge in `borderColour` (0: no border).
+// The shape filling `width` x `height`, opaque inside, as a two-tone
+// texture; `border` pixels of its edge in `borderColour` (0: no border).
+Texture paintShapeTones(Shape shape, int width, int height, Rgb fill, Rgb borderColour, float border);
+// The same in premultiplied RGBA.
 Texture paintShape(Shape shape, int width, int height, Rgb fill, Rgb borderColour, float border);
 
 }  // namespace platform::render

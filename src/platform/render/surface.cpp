@@ -19,12 +19,25 @@ Rgba Surface::pixel(int x, int y) const {
 void Surface::reset(int w, int h, Rgba fill) {
     width = w;
     height = h;
-    pixels.resize(static_cast<std::size_t>(w) * h * 4);
+    // A new size gets a buffer of its own: a frame drawn large once (a
+    // screenshot of a big window) must not keep its memory afterwards.
+    const std::size_t bytes = static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0) * 4;
+    if (bytes != pixels.size()) pixels = std::vector<std::uint8_t>(bytes);
     if (w <= 0 || h <= 0) return;
     // One row by pixels, the others copied from it: this runs every frame.
     std::uint8_t* first = row(0);
     for (int x = 0; x < w; ++x) std::memcpy(first + x * 4, fill.data(), 4);
     for (int y = 1; y < h; ++y) std::memcpy(row(y), first, static_cast<std::size_t>(w) * 4);
+}
+
+Rgba Texture::toneAt(const std::uint8_t* texel) const {
+    const int inner = texel[0], coverage = texel[1];
+    Rgba out{0, 0, 0, static_cast<std::uint8_t>(coverage)};
+    for (int c = 0; c < 3; ++c) {
+        const int colour = edge[c] + ((fill[c] - edge[c]) * inner + (fill[c] >= edge[c] ? 127 : -127)) / 255;
+        out[c] = static_cast<std::uint8_t>((colour * coverage + 127) / 255);
+    }
+    return out;
 }
 
 void Texture::measureRows() {

@@ -33,12 +33,14 @@ struct Surface {
     std::uint8_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width * 4; }
     const std::uint8_t* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width * 4; }
     Rgba pixel(int x, int y) const;
-    // Resizes (contents lost) and fills with an opaque colour.
+    // Resizes (contents lost, memory of another size given back) and fills with an opaque colour.
     void reset(int w, int h, Rgba fill);
 };
 
 struct Texture {
-    enum class Kind { rgba, mask };
+    // twoTone: per pixel, how far it lies inside the border band (0: on it,
+    // 255: in the fill) then its coverage; coloured `edge` and `fill`.
+    enum class Kind { rgba, mask, twoTone };
     // Per row, the pixels that are not fully transparent [begin, end), and
     // inside them the longest run of fully opaque ones [opaqueBegin,
     // opaqueEnd): the compositor skips the first, copies the second.
@@ -54,11 +56,14 @@ struct Texture {
     int height{0};
     std::vector<std::uint8_t> data;  // 4 bytes a pixel (rgba) or 1 (mask)
     std::vector<Row> rows;
+    Rgba edge{};
+    Rgba fill{};
 
     Texture() = default;
-    Texture(Kind k, int w, int h)
-        : kind(k), width(w), height(h), data(static_cast<std::size_t>(w) * h * (k == Kind::rgba ? 4 : 1)) {}
-    int channels() const { return kind == Kind::rgba ? 4 : 1; }
+    Texture(Kind k, int w, int h) : kind(k), width(w), height(h), data(static_cast<std::size_t>(w) * h * channels()) {}
+    int channels() const { return kind == Kind::rgba ? 4 : kind == Kind::twoTone ? 2 : 1; }
+    // A two-tone texel as premultiplied RGBA.
+    Rgba toneAt(const std::uint8_t* texel) const;
     std::uint8_t* row(int y) { return data.data() + static_cast<std::size_t>(y) * width * channels(); }
     const std::uint8_t* row(int y) const { return data.data() + static_cast<std::size_t>(y) * width * channels(); }
     // Computes `rows` from the pixels; call once the pixels are final.

@@ -18,9 +18,10 @@ class TextureCache {
 public:
     // Frames a texture is kept without being used; bytes held beyond which unused ones go at once.
     static constexpr std::uint64_t keepFrames = 90;
-    // A frame at a large window's size uses a few tens of MiB; what is over
-    // that is textures of views no longer shown.
-    static constexpr std::size_t budgetBytes = std::size_t{24} << 20;
+    // What a frame uses is kept whatever its size; beyond this, unused
+    // textures (of views no longer shown) go at once: a large window's
+    // memory is mostly the last view's textures and the next one's.
+    static constexpr std::size_t budgetBytes = std::size_t{4} << 20;
 
     // The texture under `key`, or null.
     const Texture* find(const std::string& key);

@@ -3,6 +3,7 @@
 // script ends when the window is closed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -24,12 +25,18 @@ struct FakeWindow : platform::Backend {
     int openFor{1000};
     bool shown{true};  // false: minimised or hidden
     int presented{0};
+    float maxScale{0};  // above 0: frames of the game's area at most at this scale
     platform::render::Rgba topLeftQuarter{};
+    platform::Screen presentedSize{};
     std::vector<Clock::time_point> waits;
     bool pumpEvents(platform::Runtime&) override { return openFor-- > 0; }
     bool showsFrames() const override { return shown; }
+    platform::Screen frameScreen(const platform::Screen& screen) const override {
+        return maxScale > 0 ? screen.areaAtScaleAtMost(maxScale) : screen;
+    }
     void present(const platform::render::Surface& frame) override {
         ++presented;
+        presentedSize = {frame.width, frame.height};
         topLeftQuarter = frame.pixel(90, 90);
     }
     void waitUntil(Clock::time_point due) override { waits.push_back(due); }
@@ -122,4 +129,24 @@ TEST_F(WindowFrames, NothingIsDrawnWhileMinimisedAndTheFramesGoOn) {
     EXPECT_TRUE(testing_support::near(window.topLeftQuarter, {32, 64, 96, 255}));
     ASSERT_TRUE(loop.step());
     EXPECT_EQ(window.presented, 2);
+}
+
+// A large window is shown a frame of its game's area at a capped scale,
+// which it stretches into place; a screenshot is still the whole screen.
+TEST_F(WindowFrames, AWindowMayTakeItsFramesSmallerAndScreenshotsStayTheScreensSize) {
+    window.maxScale = 0.5f;
+    rt.setScreen({1480, 1384 * 2});  // scale 2, bars beside the area
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(window.presentedSize.width, 320);
+    EXPECT_EQ(window.presentedSize.height, 692);
+    const auto shot = std::filesystem::temp_directory_path() / "trelm-frame-loop-shot.png";
+    ASSERT_EQ(loop.screenshot(shot), "");
+    EXPECT_EQ(renderer.frame().width, 1480);
+    EXPECT_EQ(renderer.frame().height, 1384 * 2);
+    std::filesystem::remove(shot);
+    window.maxScale = 4;  // not above it: the area alone, at the screen's scale
+    rt.setScreen({1480, 1384});
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(window.presentedSize.width, 640);
+    EXPECT_EQ(window.presentedSize.height, 1384);
 }

@@ -174,25 +174,37 @@ TEST_F(DrawingScene, TexturesNoLongerShownAreReleased) {
     EXPECT_EQ(renderer.stats().textureBytes, 0u);
 }
 
-// A box stand-in is drawn straight onto the frame, with no texture of its
-// own: pixel for pixel what its painted look would show, border and caption
-// included.
-TEST_F(DrawingScene, ABoxStandInLooksAsItsPaintedTextureWould) {
-    const auto& frame = draw();
-    const auto look = platform::render::lookOf(graphic<platform::Image>("broken"), "broken", true);
-    ASSERT_EQ(look.shape, platform::render::Shape::box);
-    ASSERT_TRUE(look.border);
-    ASSERT_FALSE(look.caption.empty());
-    // The element "broken" lies at pixels (40, 500), 160 x 120.
-    const auto painted = platform::render::paintPlaceholder(look, 160, 120, 1, testing_support::fonts());
-    int differing = 0, ink = 0;
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 160; ++x) {
-            const std::uint8_t* t = painted.row(y) + x * 4;
-            const Rgba want{t[0], t[1], t[2], 255};
-            if (!near(frame.pixel(40 + x, 500 + y), want)) ++differing;
-            if (want != Rgba{look.fill.r, look.fill.g, look.fill.b, 255}) ++ink;
+// A stand-in is drawn from as little as it can be: a box straight onto the
+// frame, other large shapes from two-tone textures with the caption's mask
+// over them, small ones from their painted texture. Pixel for pixel what
+// its painted look would show, border and caption included.
+TEST_F(DrawingScene, AStandInLooksAsItsPaintedTextureWould) {
+    auto& image = graphic<platform::Image>("broken");
+    for (const int scale : {1, 3}) {  // "broken" is 160 x 120 units: 19,200 pixels, then 172,800
+        w.rt().setScreen({640 * scale, 1384 * scale});
+        image.setEnabled(false);
+        const platform::render::Surface behind = draw();
+        image.setEnabled(true);
+        const int x0 = 40 * scale, y0 = 500 * scale, width = 160 * scale, height = 120 * scale;
+        for (const char* shape : {"box", "rounded", "ellipse", "arrow-left"}) {
+            image.placeholder.shape = shape;
+            const auto& frame = draw();
+            const auto look = platform::render::lookOf(image, "broken", true);
+            ASSERT_TRUE(look.border);
+            ASSERT_FALSE(look.caption.empty());
+            const auto painted = platform::render::paintPlaceholder(look, width, height, scale, testing_support::fonts());
+            int differing = 0, ink = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::uint8_t* t = painted.row(y) + x * 4;
+                    const Rgba under = behind.pixel(x0 + x, y0 + y);
+                    Rgba want{0, 0, 0, 255};
+                    for (int c = 0; c < 3; ++c) want[c] = static_cast<std::uint8_t>(t[c] + under[c] * (255 - t[3]) / 255);
+                    if (!near(frame.pixel(x0 + x, y0 + y), want)) ++differing;
+                    if (want != Rgba{look.fill.r, look.fill.g, look.fill.b, 255}) ++ink;
+                }
+            EXPECT_EQ(differing, 0) << shape << " at scale " << scale;
+            EXPECT_GT(ink, width * 4) << shape << ": the border and the caption are there to compare";
         }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(ink, 160 * 4) << "the border and the caption are there to compare";
+    }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/backends/sdl/sdl_events.hpp"
 #include "platform/log.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/render/surface.hpp"
 
 namespace platform::sdl {
@@ -24,6 +25,9 @@ Screen defaultSize() {
     const int width = static_cast<int>(std::lround(height * Screen::referenceWidth / Screen::referenceHeight));
     return {width, height};
 }
+
+// Beyond this the window's own surface is the only thing that grows with it.
+constexpr float maxFrameScale = 2560 / Screen::referenceHeight;
 
 }  // namespace
 
@@ -86,6 +90,8 @@ void SdlWindow::handle(const SDL_Event& event) {
 
 bool SdlWindow::showsFrames() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
 
+Screen SdlWindow::frameScreen(const Screen& screen) const { return screen.areaAtScaleAtMost(maxFrameScale); }
+
 void SdlWindow::present(const render::Surface& frame) {
     if (frame.width <= 0 || frame.height <= 0) return;
     auto fail = [&] {
@@ -100,7 +106,16 @@ void SdlWindow::present(const render::Surface& frame) {
                                                              frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!source) return fail();
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    const bool copied = SDL_BlitSurface(source, nullptr, target, nullptr) == 0;
+    // The frame is the game's area: the plain bars are filled beside it.
+    const Screen::Area a = Screen{target->w, target->h}.area();
+    const SDL_Rect bars[] = {{0, 0, target->w, a.y},
+                             {0, a.y + a.height, target->w, target->h - a.y - a.height},
+                             {0, a.y, a.x, a.height},
+                             {a.x + a.width, a.y, target->w - a.x - a.width, a.height}};
+    const auto& bar = render::Renderer::barColour;
+    SDL_Rect place{a.x, a.y, a.width, a.height};
+    const bool copied = SDL_FillRects(target, bars, 4, SDL_MapRGB(target->format, bar[0], bar[1], bar[2])) == 0 &&
+                        SDL_BlitScaled(source, nullptr, target, &place) == 0;
     SDL_FreeSurface(source);
     if (!copied || SDL_UpdateWindowSurface(window_) != 0) return fail();
     presented_ = true;

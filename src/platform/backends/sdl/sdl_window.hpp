@@ -3,6 +3,9 @@
 // shared renderer's frames, pacing frames by sleeping. Frames are copied
 // into the window's own surface (shared memory with the X server), with no
 // graphics driver behind it: the renderer has drawn every pixel already.
+// The renderer draws the game's area alone, and in a very large window at a
+// capped size that the copy stretches into place, so that the frame and its
+// textures stay the size of a large phone's whatever the window's.
 #include <memory>
 #include <optional>
 
@@ -33,6 +36,8 @@ public:
     bool pumpEvents(Runtime& runtime) override;
     // Nothing is drawn while the window is minimised or hidden.
     bool showsFrames() const override;
+    // The game's area alone, at most as large as a 1440 x 2560 screen's.
+    Screen frameScreen(const Screen& screen) const override;
     void present(const render::Surface& frame) override;
     void waitUntil(std::chrono::steady_clock::time_point due) override;
 
