@@ -79,7 +79,7 @@ BoxChoice boxChoiceIn(World& world) {
         choice.page = paged->アイテムpos;
         choice.keptPage = static_cast<int>(kept - choice.items.begin()) / com::velkor::adv::ui::manyItemBox::cellsPerPage;
     }
-    choice.everyItemReachable = !choice.items.empty() && reachableItems(world) == choice.items;
+    choice.everyItemReachable = reachableItems(world) == choice.items;
     choice.selectingIsPure = !b->onSelectKicker;
     return choice;
 }
