@@ -495,40 +495,46 @@ void st18::onTap透明_bg_st08_2_3(SceneObject&) {
     hide(insideElevator);
 }
 
-platform::Routine st18::onTap透明_st8_12_fan_1(SceneObject&) {
+platform::Routine st18::onTap透明_st8_12_fan_1(SceneObject&) { co_await turnFan(Facing::right); }
+platform::Routine st18::onTap透明_st8_12_fan_2(SceneObject&) { co_await turnFan(Facing::left); }
+
+// While the fan turns none of its spots answer; then those of the way it faces do.
+platform::Routine st18::turnFan(Facing to) {
     closeDialogue();
-    disable("透明_st8_12_fan_1");
-    disable("透明_st8_12_fan_push_1");
+    fanControls(to == Facing::right ? Facing::left : Facing::right, false);
     disable(閉じるボタン);
     co_await wait(0.5);
-    show(fanFacesRight);
-    show("st8_4_ev_fan_r");
+    if (to == Facing::right) {
+        show(fanFacesRight);
+        show("st8_4_ev_fan_r");
+    } else {
+        hide(fanFacesRight);
+        hide("st8_4_ev_fan_r");
+    }
     co_await wait(0.5);
     enable(閉じるボタン);
-    enable("透明_st8_12_fan_2");
-    enable("透明_st8_12_fan_push_2");
+    fanControls(to, true);
 }
 
-platform::Routine st18::onTap透明_st8_12_fan_2(SceneObject&) {
-    closeDialogue();
-    disable("透明_st8_12_fan_2");
-    disable("透明_st8_12_fan_push_2");
-    disable(閉じるボタン);
-    co_await wait(0.5);
-    hide(fanFacesRight);
-    hide("st8_4_ev_fan_r");
-    co_await wait(0.5);
-    enable(閉じるボタン);
-    enable("透明_st8_12_fan_1");
-    enable("透明_st8_12_fan_push_1");
+// The fan's turn and push spots for the way it faces (_1 left, _2 right).
+void st18::fanControls(Facing facing, bool on) {
+    const bool right = facing == Facing::right;
+    const char* turn = right ? "透明_st8_12_fan_2" : "透明_st8_12_fan_1";
+    const char* push = right ? "透明_st8_12_fan_push_2" : "透明_st8_12_fan_push_1";
+    if (on) {
+        enable(turn);
+        enable(push);
+    } else {
+        disable(turn);
+        disable(push);
+    }
 }
 
 // Facing left the fan turns the windmill. Its own button never ends the
 // stage: with the finger on the train the elevator comes and goes empty.
 platform::Routine st18::onTap透明_st8_12_fan_push_1(SceneObject&) {
     if (isShown(fanFacesRight) || !isSet(key::fingerOnTrain)) {
-        disable("透明_st8_12_fan_1");
-        disable("透明_st8_12_fan_push_1");
+        fanControls(Facing::left, false);
         disable(閉じるボタン);
         co_await wait(0.5);
         if (!isSet(key::trainOnWindmill)) {
@@ -539,8 +545,7 @@ platform::Routine st18::onTap透明_st8_12_fan_push_1(SceneObject&) {
             co_await wait(1);
             hide("st8_12_fan_anm");
             co_await wait(0.5);
-            enable("透明_st8_12_fan_1");
-            enable("透明_st8_12_fan_push_1");
+            fanControls(Facing::left, true);
             hide("st8_1_kaza_anm_04");
             enable(閉じるボタン);
             co_return;
@@ -553,13 +558,11 @@ platform::Routine st18::onTap透明_st8_12_fan_push_1(SceneObject&) {
         hide("st8_12_fan_anm");
         co_await wait(0.5);
         trainBackOnWindmill();
-        enable("透明_st8_12_fan_1");
-        enable("透明_st8_12_fan_push_1");
+        fanControls(Facing::left, true);
         enable(閉じるボタン);
         co_return;
     }
-    disable("透明_st8_12_fan_1");
-    disable("透明_st8_12_fan_push_1");
+    fanControls(Facing::left, false);
     disable("透明_st8_1_button_train_01");
     disable(閉じるボタン);
     co_await wait(0.5);
@@ -580,15 +583,13 @@ platform::Routine st18::onTap透明_st8_12_fan_push_1(SceneObject&) {
 platform::Routine st18::onTap透明_st8_12_fan_push_2(SceneObject&) {
     closeDialogue();
     if (isSet(key::monitorOpen) || !isSet(key::sealOnKite)) {
-        disable("透明_st8_12_fan_2");
-        disable("透明_st8_12_fan_push_2");
+        fanControls(Facing::right, false);
         disable(閉じるボタン);
         co_await wait(0.5);
         co_await blowRight();
         co_await kiteAndCamera();
         co_await monitorShowsKite();
-        enable("透明_st8_12_fan_2");
-        enable("透明_st8_12_fan_push_2");
+        fanControls(Facing::right, true);
         enable(閉じるボタン);
         hide("st8_2_kite_anm_01");
         hide("st8_2_kite_anm_02");
@@ -596,15 +597,13 @@ platform::Routine st18::onTap透明_st8_12_fan_push_2(SceneObject&) {
         co_return;
     }
     setKey(key::monitorOpen);
-    disable("透明_st8_12_fan_2");
-    disable("透明_st8_12_fan_push_2");
+    fanControls(Facing::right, false);
     disable(閉じるボタン);
     co_await wait(0.5);
     co_await blowRight();
     co_await kiteAndCamera();
     co_await monitorReadsSeal();
-    enable("透明_st8_12_fan_2");
-    enable("透明_st8_12_fan_push_2");
+    fanControls(Facing::right, true);
     enable(閉じるボタン);
     hide("st8_2_kite_anm_01");
     hide("st8_2_kite_anm_02");
@@ -622,8 +621,7 @@ platform::Routine st18::onTap透明_z_itm_remo(SceneObject&) {
     if (isShown(fanFacesRight)) {
         // It never opens the monitor, seal or no seal.
         disable("透明_z_itm_remo");
-        disable("透明_st8_12_fan_2");
-        disable("透明_st8_12_fan_push_2");
+        fanControls(Facing::right, false);
         disable(閉じるボタン);
         sound("push");
         co_await wait(1);
@@ -634,8 +632,7 @@ platform::Routine st18::onTap透明_z_itm_remo(SceneObject&) {
         co_await wait(2.5);
         co_await kiteAndCamera();
         co_await monitorShowsKite();
-        enable("透明_st8_12_fan_2");
-        enable("透明_st8_12_fan_push_2");
+        fanControls(Facing::right, true);
         hide("st8_2_kite_anm_01");
         hide("st8_2_kite_anm_02");
         hide("st8_4_monitor_anm");
@@ -647,8 +644,7 @@ platform::Routine st18::onTap透明_z_itm_remo(SceneObject&) {
         const bool inside = isShown(insideElevator);
         sound("push");
         disable("透明_z_itm_remo");
-        disable("透明_st8_12_fan_1");
-        disable("透明_st8_12_fan_push_1");
+        fanControls(Facing::left, false);
         disable("透明_st8_4_ev_out");
         disable("透明_st8_1_button_train_01");
         disable(閉じるボタン);
@@ -689,8 +685,7 @@ platform::Routine st18::onTap透明_z_itm_remo(SceneObject&) {
     const bool train = isSet(key::trainOnWindmill);
     sound("push");
     disable("透明_z_itm_remo");
-    disable("透明_st8_12_fan_1");
-    disable("透明_st8_12_fan_push_1");
+    fanControls(Facing::left, false);
     disable(閉じるボタン);
     co_await wait(1);
     co_await remoteStartsFanLeft();
@@ -712,8 +707,7 @@ platform::Routine st18::onTap透明_z_itm_remo(SceneObject&) {
     co_await wait(0.5);
     if (train) trainBackOnWindmill();
     else hide("st8_1_kaza_anm_04");
-    enable("透明_st8_12_fan_1");
-    enable("透明_st8_12_fan_push_1");
+    fanControls(Facing::left, true);
     enable("透明_z_itm_remo");
     enable(閉じるボタン);
 }
@@ -931,6 +925,5 @@ void st18::fingerTrainBackOnWindmill() {
     hide("st8_1_train_yubi_anm_03");
     enable("透明_st8_4_ev_out");
     enable("透明_st8_1_button_train_01");
-    enable("透明_st8_12_fan_1");
-    enable("透明_st8_12_fan_push_1");
+    fanControls(Facing::left, true);
 }

@@ -56,6 +56,11 @@ private:
 
     // The machinery's building blocks, each a run of close-ups and frames.
     void openDuringRun(const std::string& closeUp);
+    enum class Facing { left, right };
+    // Turns the fan to face that way.
+    platform::Routine turnFan(Facing to);
+    // Switches the fan's turn and push spots for one way it faces on or off.
+    void fanControls(Facing facing, bool on);
     platform::Routine blowLeft();
     platform::Routine blowRight();
     platform::Routine remoteStartsFanLeft();
