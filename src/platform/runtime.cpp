@@ -44,6 +44,7 @@ void Runtime::runFrame() {
     scenes_.completePending();  // loads asked for between frames
     http_.beforeFrame(clock_.mode());
     clock_.beginFrame();
+    audio_.update(clock_.time());
     startPending();
     input_.process(scenes_, screen_);
     updateAll();
