@@ -33,17 +33,17 @@ std::string percent(double level) { return std::to_string(static_cast<int>(std::
 // With `level` (percent), only a start at that level counts.
 std::string expectSound(Driver& d, Cursors& c, const std::string& name, const std::optional<int>& level) {
     const auto& record = d.runtime().audio().record();
-    std::vector<std::string> started;
+    std::string started;
     bool found = false;
     for (std::size_t i = c.sound; i < record.size(); ++i) {
         if (!record[i].started()) continue;
-        started.push_back(level ? record[i].name + "\" at \"" + percent(record[i].level) : record[i].name);
+        started += (started.empty() ? "\"" : ", \"") + record[i].name + "\"" + (level ? " at " + percent(record[i].level) : "");
         found = found || (record[i].name == name && (!level || std::lround(record[i].level * 100) == *level));
     }
     c.sound = record.size();
     if (found) return {};
-    const std::string what = level ? "\"" + name + "\" at level " + std::to_string(*level) : "\"" + name + "\"";
-    return "no sound " + what + " started since the previous expect sound (started: " + quotedList(started) + ")";
+    const std::string what = "\"" + name + "\"" + (level ? " at level " + std::to_string(*level) : "");
+    return "no sound " + what + " started since the previous expect sound (started: " + (started.empty() ? "none" : started) + ")";
 }
 
 std::string expectVoices(Driver& d, const std::string& name, const std::string& count) {

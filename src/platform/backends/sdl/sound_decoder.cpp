@@ -134,9 +134,16 @@ void SoundDecoder::run(std::stop_token stop) {
             queue_.pop_front();
         }
         std::optional<Result> result = decode(job);
+        if (!result) {
+            // Too long to decode ahead: opened as a stream instead, ready for its first loop.
+            std::lock_guard lock(mutex_);
+            asked_.erase({job.name, job.as});
+            if (!asked_.insert({job.name, As::stream}).second) continue;
+            job.as = As::stream;
+        }
+        if (!result) result = decode(job);
         std::lock_guard lock(mutex_);
-        if (result) done_[{job.name, job.as}] = std::move(*result);
-        else asked_.erase({job.name, job.as});  // skipped (long): asked for again when played
+        done_[{job.name, job.as}] = std::move(*result);
     }
 }
 

@@ -34,8 +34,8 @@ public:
     SoundDecoder& operator=(const SoundDecoder&) = delete;
 
     // Asks for `name` once; `urgent` puts it before what was asked ahead.
-    // `onlyShort` skips a file longer than a few seconds (decoding ahead
-    // is for effects; a long file is streamed when it is played).
+    // `onlyShort` (decoding ahead) opens a file longer than a few seconds
+    // as a stream instead of decoding it: such a file is a music.
     void request(const std::string& name, const std::filesystem::path& file, As as, bool urgent, bool onlyShort = false);
     // The result once it is ready (handed over once).
     std::optional<Result> take(const std::string& name, As as);
