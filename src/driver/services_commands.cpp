@@ -28,7 +28,7 @@ std::string quotedList(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string percent(double level) { return std::to_string(static_cast<int>(std::lround(level * 100))); }
+int percent(double level) { return static_cast<int>(std::lround(level * 100)); }
 
 // With `level` (percent), only a start at that level counts.
 std::string expectSound(Driver& d, Cursors& c, const std::string& name, const std::optional<int>& level) {
@@ -37,8 +37,8 @@ std::string expectSound(Driver& d, Cursors& c, const std::string& name, const st
     bool found = false;
     for (std::size_t i = c.sound; i < record.size(); ++i) {
         if (!record[i].started()) continue;
-        started += (started.empty() ? "\"" : ", \"") + record[i].name + "\"" + (level ? " at " + percent(record[i].level) : "");
-        found = found || (record[i].name == name && (!level || std::lround(record[i].level * 100) == *level));
+        started += (started.empty() ? "\"" : ", \"") + record[i].name + "\"" + (level ? " at " + std::to_string(percent(record[i].level)) : "");
+        found = found || (record[i].name == name && (!level || percent(record[i].level) == *level));
     }
     c.sound = record.size();
     if (found) return {};
