@@ -47,7 +47,7 @@ Channels cancel() {
 
 Channels get() {
     // A quick rising sparkle on celesta bars, C E G C.
-    Signal s = silence(0.95);
+    Signal s = silence(1.3);
     const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
     for (int i = 0; i < 4; ++i) mix(s, struck(notes[i], kCelesta, i == 3 ? 0.85 : 0.4), 0.06 * i, 0.55 + 0.15 * i);
     mix(s, noiseBurst(0.4, 11, 0.12, Biquad::highpass(7000)), 0.12, 0.05);
@@ -57,7 +57,7 @@ Channels get() {
 
 Channels progress() {
     // A small motor turning gears, then the mechanism settling with a clunk.
-    const double length = 0.95, runEnd = 0.7;
+    const double length = 1.1, runEnd = 0.7;
     auto envelope = [&](double t) { return std::min(1.0, t / 0.06) * fadeOut(t, runEnd, 0.15); };
     Signal motor = silence(length);
     double phase = 0;
@@ -91,7 +91,7 @@ Channels push() {
 
 Channels yes() {
     // The lock solved: two vibraphone notes rising a fourth, the second held and shimmering.
-    Signal s = silence(1.3);
+    Signal s = silence(1.6);
     mix(s, struck(1318.5, kVibes, 0.5), 0, 0.6);
     Signal second = struck(1760, kVibes, 1.15);
     for (std::size_t i = 0; i < second.size(); ++i)
@@ -222,7 +222,7 @@ Channels fit() {
 // The elevator: its motor hums while the car moves, the pitch sinking on
 // the way down and rising on the way up; a chime says it has arrived.
 Signal elevator(bool down) {
-    const double length = 4.6, runEnd = 3.6;
+    const double length = 5.3, runEnd = 3.6;
     Signal s = silence(length);
     auto envelope = [&](double t) { return std::min(1.0, t / 0.4) * fadeOut(t, runEnd, 0.6); };
     double phase = 0;

@@ -10,33 +10,15 @@ namespace {
 // The two stages of the K-weighting: a shelf lifting what lies above
 // about 1.5 kHz by 4 dB, then a high-pass at 38 Hz; designed for any rate
 // from the analogue prototype.
-struct Stage {
-    double b0, b1, b2, a1, a2;
-    double x1{0}, x2{0}, y1{0}, y2{0};
-    double operator()(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
-
-Stage shelf() {
+Biquad shelf() {
     const double gainDb = 3.999843853973347, f0 = 1681.974450955533, q = 0.7071752369554196;
     const double a = std::pow(10.0, gainDb / 40), w = 2 * std::numbers::pi * f0 / kRate;
     const double alpha = std::sin(w) / (2 * q), cw = std::cos(w), ra = 2 * std::sqrt(a) * alpha;
-    const double a0 = (a + 1) - (a - 1) * cw + ra;
-    return {a * ((a + 1) + (a - 1) * cw + ra) / a0, -2 * a * ((a - 1) + (a + 1) * cw) / a0,
-            a * ((a + 1) + (a - 1) * cw - ra) / a0, 2 * ((a - 1) - (a + 1) * cw) / a0, ((a + 1) - (a - 1) * cw - ra) / a0};
+    return Biquad::of(a * ((a + 1) + (a - 1) * cw + ra), -2 * a * ((a - 1) + (a + 1) * cw), a * ((a + 1) + (a - 1) * cw - ra),
+                      (a + 1) - (a - 1) * cw + ra, 2 * ((a - 1) - (a + 1) * cw), (a + 1) - (a - 1) * cw - ra);
 }
 
-Stage highpass() {
-    const double f0 = 38.13547087602444, q = 0.5003270373238773;
-    const double w = 2 * std::numbers::pi * f0 / kRate, alpha = std::sin(w) / (2 * q), cw = std::cos(w), a0 = 1 + alpha;
-    return {(1 + cw) / 2 / a0, -(1 + cw) / a0, (1 + cw) / 2 / a0, -2 * cw / a0, (1 - alpha) / a0};
-}
+Biquad highpass() { return Biquad::highpass(38.13547087602444, 0.5003270373238773); }
 
 double lufsOf(double meanSquare) { return -0.691 + 10 * std::log10(std::max(meanSquare, 1e-20)); }
 
@@ -50,7 +32,7 @@ double integratedLoudness(const Channels& channels) {
     const std::size_t step = kRate / 10, block = 4 * step;
     std::vector<double> power(channels[0].empty() ? 0 : (channels[0].size() - 1) / step, 0.0);  // of each 100 ms step, summed over the channels
     for (const Signal& c : channels) {
-        Stage s1 = shelf(), s2 = highpass();
+        Biquad s1 = shelf(), s2 = highpass();
         for (std::size_t i = 0; i < power.size() * step; ++i) {
             const double y = s2(s1(c[i]));
             power[i / step] += y * y;

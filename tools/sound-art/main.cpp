@@ -21,9 +21,10 @@ constexpr float kEffectQuality = 0.4f, kMusicQuality = 0.3f;
 
 double dB(double v) { return 20 * std::log10(v); }
 
-bool write(const std::filesystem::path& folder, const sound_art::Sound& sound, float quality) {
+bool write(const std::filesystem::path& folder, const sound_art::Sound& sound, float quality, bool loops) {
     sound_art::Channels channels = sound.make();
-    for (auto& c : channels) c.resize(std::max(c.size(), sound_art::samples(kShortest)), 0.0f);
+    if (!loops)
+        for (auto& c : channels) sound_art::finish(c, kShortest);
     sound_art::setLoudness(channels, sound.lufs, kCeilingDb, kMaxDriveDb);
     const auto file = folder / (sound.name + ".ogg");
     sound_art::Channels decoded;
@@ -63,12 +64,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, ec);
     std::set<std::string> wanted(argv + 2, argv + argc), known;
     bool ok = true;
-    auto each = [&](const sound_art::Sound& s, float quality) {
+    auto each = [&](const sound_art::Sound& s, float quality, bool loops) {
         known.insert(s.name);
-        if (wanted.empty() || wanted.count(s.name)) ok = write(folder, s, quality) && ok;
+        if (wanted.empty() || wanted.count(s.name)) ok = write(folder, s, quality, loops) && ok;
     };
-    for (const auto& s : sound_art::effects()) each(s, kEffectQuality);
-    each(sound_art::music(), kMusicQuality);
+    for (const auto& s : sound_art::effects()) each(s, kEffectQuality, false);
+    each(sound_art::music(), kMusicQuality, true);
     for (const auto& name : wanted)
         if (!known.count(name)) {
             std::cerr << "no sound named \"" << name << "\"\n";

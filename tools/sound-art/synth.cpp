@@ -60,37 +60,29 @@ double Noise::uniform() {
 
 double Noise::next() { return uniform() * 2 - 1; }
 
-Biquad Biquad::lowpass(double hz, double q) {
-    const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), cw = std::cos(w), a0 = 1 + alpha;
+Biquad Biquad::of(double b0, double b1, double b2, double a0, double a1, double a2) {
     Biquad f;
-    f.b0_ = (1 - cw) / 2 / a0;
-    f.b1_ = (1 - cw) / a0;
-    f.b2_ = f.b0_;
-    f.a1_ = -2 * cw / a0;
-    f.a2_ = (1 - alpha) / a0;
+    f.b0_ = b0 / a0;
+    f.b1_ = b1 / a0;
+    f.b2_ = b2 / a0;
+    f.a1_ = a1 / a0;
+    f.a2_ = a2 / a0;
     return f;
+}
+
+Biquad Biquad::lowpass(double hz, double q) {
+    const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), cw = std::cos(w);
+    return of((1 - cw) / 2, 1 - cw, (1 - cw) / 2, 1 + alpha, -2 * cw, 1 - alpha);
 }
 
 Biquad Biquad::highpass(double hz, double q) {
-    const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), cw = std::cos(w), a0 = 1 + alpha;
-    Biquad f;
-    f.b0_ = (1 + cw) / 2 / a0;
-    f.b1_ = -(1 + cw) / a0;
-    f.b2_ = f.b0_;
-    f.a1_ = -2 * cw / a0;
-    f.a2_ = (1 - alpha) / a0;
-    return f;
+    const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), cw = std::cos(w);
+    return of((1 + cw) / 2, -(1 + cw), (1 + cw) / 2, 1 + alpha, -2 * cw, 1 - alpha);
 }
 
 Biquad Biquad::bandpass(double hz, double q) {
-    const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), cw = std::cos(w), a0 = 1 + alpha;
-    Biquad f;
-    f.b0_ = alpha / a0;
-    f.b1_ = 0;
-    f.b2_ = -alpha / a0;
-    f.a1_ = -2 * cw / a0;
-    f.a2_ = (1 - alpha) / a0;
-    return f;
+    const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), cw = std::cos(w);
+    return of(alpha, 0, -alpha, 1 + alpha, -2 * cw, 1 - alpha);
 }
 
 double Biquad::operator()(double x) {
@@ -213,6 +205,12 @@ double Reverb::operator()(double x) {
         sum = y;
     }
     return sum;
+}
+
+void finish(Signal& s, double shortest) {
+    Biquad::highpass(20).apply(s);
+    fadeTail(s, 0.04);
+    s.resize(std::max(s.size(), samples(shortest)), 0.0f);
 }
 
 void addRoom(Signal& s, double roomSize, double wet, double damping) {

@@ -38,6 +38,8 @@ public:
     static Biquad lowpass(double hz, double q = 0.707);
     static Biquad highpass(double hz, double q = 0.707);
     static Biquad bandpass(double hz, double q);
+    // Any other, from its coefficients as designed (before dividing by a0).
+    static Biquad of(double b0, double b1, double b2, double a0, double a1, double a2);
     double operator()(double x);
     void apply(Signal& s);
 
@@ -97,6 +99,11 @@ private:
     std::vector<Allpass> allpasses_;
     double feedback_, damping_;
 };
+
+// The last touches of an effect: no offset or rumble below hearing, a
+// short fade so it never ends on a click, and at least `shortest` seconds
+// long (the rest silence).
+void finish(Signal& s, double shortest);
 
 // A mono signal with some room added: `wet` of the reverb over the dry signal.
 void addRoom(Signal& s, double roomSize, double wet, double damping = 0.4);

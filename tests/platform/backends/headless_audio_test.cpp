@@ -58,9 +58,10 @@ TEST(HeadlessAudio, OneVoiceAMusicAtTheVolumesLevelsAndItemsForTheirLength) {
     EXPECT_DOUBLE_EQ(voices.playing()[0].level, 0.4);
     EXPECT_DOUBLE_EQ(voices.playing()[1].level, 1.0);
     EXPECT_EQ(audio.record().size(), 4u) << "every request is recorded";
-    audio.update(10.9);
+    const double length = platform::headless::soundFileLength(*content.soundFile("get"));
+    audio.update(10 + length - 0.01);
     EXPECT_EQ(audio.voices("get"), 2);
-    audio.update(10.96);  // get.ogg is 0.95 s
+    audio.update(10 + length);
     EXPECT_EQ(audio.voices("get"), 0);
     EXPECT_EQ(audio.voices("bgm"), 1);
     audio.stop("bgm");
@@ -69,7 +70,7 @@ TEST(HeadlessAudio, OneVoiceAMusicAtTheVolumesLevelsAndItemsForTheirLength) {
     EXPECT_EQ(audio.voices("bgm"), 1);
     audio.play("no such sound");  // no file: a voice of no length
     EXPECT_EQ(audio.voices("no such sound"), 1);
-    audio.update(10.97);
+    audio.update(10 + length + 0.01);
     EXPECT_EQ(audio.voices("no such sound"), 0);
 }
 
