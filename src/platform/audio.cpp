@@ -40,4 +40,8 @@ void Audio::update(double now) {
     if (output_) output_->update(now);
 }
 
+void Audio::setPaused(bool paused) {
+    if (output_) output_->setPaused(paused);
+}
+
 }  // namespace platform

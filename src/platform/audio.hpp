@@ -33,6 +33,9 @@ public:
     // Once a frame, at the frame's time: starts what has been decoded since
     // it was asked for, ends what has played out.
     virtual void update(double /*now*/) {}
+    // The application went to the background (true) or came back: every
+    // voice holds where it is, those started meanwhile too, and goes on.
+    virtual void setPaused(bool) {}
 };
 
 class Resources;
@@ -61,6 +64,8 @@ public:
 
     // Once a frame (the runtime's).
     void update(double now);
+    // While the application is in the background (the runtime's pause).
+    void setPaused(bool paused);
     // The output's voices of `name` playing now (none without an output).
     int voices(const std::string& name) const { return output_ ? output_->voices(name) : 0; }
 

@@ -118,6 +118,7 @@ void Runtime::updateAll() {
 }
 
 void Runtime::applicationPause(bool paused) {
+    audio_.setPaused(paused);
     std::vector<Ref<Behaviour>> targets;
     for (Scene* s : scenes_.all())
         s->forEachActive([&](Element& e) {

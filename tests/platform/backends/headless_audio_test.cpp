@@ -75,3 +75,27 @@ TEST(HeadlessAudio, OneVoiceAMusicAtTheVolumesLevelsAndItemsForTheirLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessAudio, WhileTheApplicationIsPausedNoVoicePlaysOut) {
+    const platform::Resources content(TRELM_CONTENT_DIR);
+    const double length = platform::headless::soundFileLength(*content.soundFile("get"));
+    HeadlessAudio audio;
+    audio.update(1);
+    audio.play("get", content.soundFile("get"), false, 1);
+    audio.update(1.5);
+    audio.setPaused(true);
+    audio.play("get", content.soundFile("get"), false, 1);  // started while away: held from its start
+    audio.update(100);
+    EXPECT_EQ(audio.voices("get"), 2);
+    audio.setPaused(false);
+    audio.update(100 + length - 0.5 - 0.01);
+    EXPECT_EQ(audio.voices("get"), 2) << "the first had half a second played before the pause";
+    audio.update(100 + length - 0.5 + 0.01);
+    EXPECT_EQ(audio.voices("get"), 1);
+    audio.update(100 + length);
+    EXPECT_EQ(audio.voices("get"), 0);
+}
+
+}  // namespace

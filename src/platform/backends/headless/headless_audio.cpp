@@ -51,7 +51,7 @@ double HeadlessAudio::lengthOf(const std::string& name, const std::optional<std:
 }
 
 void HeadlessAudio::play(const std::string& name, const std::optional<std::filesystem::path>& file, bool loop, double level) {
-    const double ends = loop ? std::numeric_limits<double>::infinity() : now_ + lengthOf(name, file);
+    const double ends = loop ? std::numeric_limits<double>::infinity() : (paused_ ? pausedAt_ : now_) + lengthOf(name, file);
     playing_.push_back({name, loop, level, ends});
 }
 
@@ -65,7 +65,15 @@ int HeadlessAudio::voices(const std::string& name) const {
 
 void HeadlessAudio::update(double now) {
     now_ = now;
-    std::erase_if(playing_, [&](const Voice& v) { return v.ends <= now; });
+    if (!paused_) std::erase_if(playing_, [&](const Voice& v) { return v.ends <= now; });
+}
+
+void HeadlessAudio::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) pausedAt_ = now_;
+    else
+        for (Voice& v : playing_) v.ends += now_ - pausedAt_;  // what was left of each plays on
 }
 
 }  // namespace platform::headless

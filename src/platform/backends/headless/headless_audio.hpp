@@ -3,7 +3,8 @@
 // mixer would hold them, at the level each was started, so a script can
 // count what plays. A sound item's voice lasts the length of its file
 // (read from the file's header, nothing decoded; none for a name without
-// a file); a loop lasts until it is stopped.
+// a file); a loop lasts until it is stopped. While the application is
+// paused no voice plays out: it holds, and goes on once it resumes.
 #include <map>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     void stop(const std::string& name) override;
     int voices(const std::string& name) const override;
     void update(double now) override;
+    void setPaused(bool paused) override;
 
     const std::vector<Voice>& playing() const { return playing_; }
 
@@ -33,6 +35,8 @@ private:
     std::vector<Voice> playing_;
     std::map<std::string, double> lengths_;  // seconds, by name
     double now_{0};
+    bool paused_{false};
+    double pausedAt_{0};
 };
 
 // The length in seconds of an OGG Vorbis or WAV file, 0 when it cannot be read.

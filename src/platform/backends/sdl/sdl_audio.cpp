@@ -91,6 +91,18 @@ public:
         return n;
     }
 
+    void setPaused(bool paused) override {
+        if (!open_ || paused == paused_) return;
+        paused_ = paused;
+        if (paused) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
+    }
+
     void update(double now) override {
         now_ = now;
         std::erase_if(pending_, [&](const Request& r) { return start(r) || (!r.loop && now - r.askedAt > lateness); });
@@ -116,6 +128,7 @@ private:
             if (!music) return streamFailed_.count(r.name) && startChunk(r);
             Mix_VolumeMusic(mixerVolume(r.level));
             if (Mix_PlayMusic(music, -1) == 0) musicName_ = r.name;
+            if (paused_) Mix_PauseMusic();
             return true;
         }
         return startChunk(r);
@@ -126,7 +139,10 @@ private:
         if (!chunk) return false;
         Mix_VolumeChunk(chunk, mixerVolume(r.level));
         const int channel = Mix_PlayChannel(-1, chunk, r.loop ? -1 : 0);
-        if (channel >= 0) playing_[channel] = r.name;
+        if (channel >= 0) {
+            playing_[channel] = r.name;
+            if (paused_) Mix_Pause(channel);
+        }
         return true;
     }
 
@@ -167,6 +183,7 @@ private:
     }
 
     bool open_{false};
+    bool paused_{false};
     std::unique_ptr<SoundDecoder> decoder_;
     std::map<std::string, Chunk> chunks_;
     std::map<std::string, Mix_Music*> musics_;
