@@ -125,7 +125,8 @@ private:
     bool start(const Request& r) {
         if (r.loop && r.file && !streamFailed_.count(r.name)) {
             Mix_Music* music = musicFor(r.name, *r.file);
-            if (!music) return streamFailed_.count(r.name) && startChunk(r);
+            // A file that does not open as a stream loops a tone instead.
+            if (!music) return streamFailed_.count(r.name) && startChunk({r.name, std::nullopt, true, r.level, r.askedAt});
             Mix_VolumeMusic(mixerVolume(r.level));
             if (Mix_PlayMusic(music, -1) == 0) musicName_ = r.name;
             if (paused_) Mix_PauseMusic();
@@ -162,15 +163,12 @@ private:
     Mix_Chunk* chunkFor(const std::string& name, const std::optional<std::filesystem::path>& file) {
         if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.chunk;
         std::vector<std::int16_t> samples;
-        if (file && !decodeFailed_.count(name)) {
+        if (file) {
             decoder_->request(name, *file, SoundDecoder::As::samples, true);
             auto result = decoder_->take(name, SoundDecoder::As::samples);
             if (!result) return nullptr;
             if (result->error.empty()) samples = std::move(result->samples);
-            else {
-                log::error("sound file " + file->string() + " could not be read: " + result->error + "; a tone plays instead");
-                decodeFailed_.insert(name);
-            }
+            else log::error("sound file " + file->string() + " could not be read: " + result->error + "; a tone plays instead");
         }
         if (samples.empty()) samples = toneFor(name, rate);
         Chunk& c = chunks_[name] = {nullptr, std::move(samples)};
@@ -187,7 +185,7 @@ private:
     std::unique_ptr<SoundDecoder> decoder_;
     std::map<std::string, Chunk> chunks_;
     std::map<std::string, Mix_Music*> musics_;
-    std::set<std::string> decodeFailed_, streamFailed_;
+    std::set<std::string> streamFailed_;  // music whose file did not open
     std::vector<Request> pending_;
     std::map<int, std::string> playing_;  // channel -> sound last started on it
     std::string musicName_;               // the music playing, if any
