@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "platform/log.hpp"
 
@@ -59,6 +62,64 @@ std::optional<render::Surface> SdlPictureCodec::decodeBytes(std::string_view byt
         return std::nullopt;
     }
     return toSurface(IMG_Load_RW(source, 1), error);
+}
+
+namespace {
+// The source with its root sized to the pixels asked for: the rasteriser
+// then draws the view box stretched over exactly that many pixels, at
+// that size, instead of scaling a bitmap of the picture's own size.
+std::optional<std::string> sizedSource(const std::filesystem::path& file, int width, int height, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "it cannot be opened";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_string(text.str().c_str());
+    if (!parsed) {
+        error = std::string("it does not parse: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "svg") {
+        error = "its root element is not svg";
+        return std::nullopt;
+    }
+    if (!root.attribute("viewBox")) {
+        error = "it has no viewBox";
+        return std::nullopt;
+    }
+    auto set = [&](const char* name, const std::string& value) {
+        pugi::xml_attribute a = root.attribute(name);
+        (a ? a : root.append_attribute(name)).set_value(value.c_str());
+    };
+    set("width", std::to_string(width));
+    set("height", std::to_string(height));
+    set("preserveAspectRatio", "none");
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+}  // namespace
+
+std::optional<render::Surface> SdlPictureCodec::rasterize(const std::filesystem::path& svgFile, int width, int height,
+                                                          std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "nothing to draw at " + std::to_string(width) + "x" + std::to_string(height);
+        return std::nullopt;
+    }
+    const auto source = sizedSource(svgFile, width, height, error);
+    if (!source) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    SDL_Surface* drawn = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    return toSurface(drawn, error);
 }
 
 bool SdlPictureCodec::writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,
