@@ -6,6 +6,7 @@
 #include "platform/render/renderer.hpp"
 #include "support/drawing.hpp"
 #include "support/log_capture.hpp"
+#include "support/stand_ins.hpp"
 #include "support/world.hpp"
 
 using platform::render::Rgba;
@@ -101,4 +102,26 @@ TEST_F(SvgScene, ABrokenOrMissingSourceIsOneErrorLineAndAStandIn) {
     // Both stand-ins are drawn: a box with the sprite's name, not the background.
     for (const auto& [x, y] : {std::pair{120, 360}, std::pair{420, 360}})
         EXPECT_FALSE(near(frame.pixel(x, y), {32, 64, 96, 255})) << x << "," << y;
+}
+
+// The content check of drawn scenes, on the renderer's own fixture: its
+// PNG pictures, a missing one, a chosen shape and a caption are all reported.
+TEST(StandInCheck, ReportsPicturesWithoutSourceShapesAndCaptions) {
+    testing_support::World w;
+    ASSERT_TRUE(w.rt().scenes().load("drawing"));
+    w.rt().completeLoads();
+    std::string lines;
+    for (const auto& l : test_support::standIns("drawing")) lines += l + "\n";
+    EXPECT_EQ(lines,
+              "quadrants: the picture Images/drawing/quadrants is not drawn (quadrants.png has no SVG source)\n"
+              "half_red: the picture Images/drawing/half_red is not drawn (half_red.png has no SVG source)\n"
+              "missing_item: the picture Images/drawing/z_itm_key has no file\n"
+              "chosen: the picture Images/drawing/not_there has no file\n"
+              "chosen: a caption (鍵)\n"
+              "broken: the picture Images/drawing/broken is not drawn (broken.png has no SVG source)\n");
+    ASSERT_TRUE(w.rt().scenes().load("svg_drawing"));
+    w.rt().completeLoads();
+    lines.clear();
+    for (const auto& l : test_support::standIns("svg_drawing")) lines += l + "\n";
+    EXPECT_EQ(lines, "missing: the picture Images/svg/missing has no file\n");
 }
