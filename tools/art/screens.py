@@ -5,6 +5,9 @@ file goes under content/Images/Stage/ui/ (the hint buttons keep the names
 the hint screen swaps between: btn_hint_N locked, btn_hint_N_free open).
 
     python3 tools/art/screens.py
+    build/debug/tools/svg-preview/trelm-svg-preview content/Images/Stage/ui/app_icon.svg 192x192 content/server/web/icon.png
+
+(the server's pages show the icon as a PNG file made from its source).
 """
 import sys
 from pathlib import Path
@@ -208,6 +211,15 @@ def mouse_picture(w, hgt, pose="sit", facing="right"):
     return h.svg(w, hgt, h.mouse(w / 2, hgt - 4 * size, size, facing, pose))
 
 
+def app_icon():
+    """The game's icon: the mouse's face on a rounded square of the laboratory's blue."""
+    body = h.rect(4, 4, 184, 184, "#3c5468", rx=40, width=6)
+    body += h.rect(16, 120, 160, 56, "#5a4636", stroke=None, rx=6)
+    body += h.cheese_wedge(104, 118, 0.9)
+    body += h.mouse(94, 172, 1.0)
+    return h.svg(192, 192, body)
+
+
 def write_all():
     files = {
         "footer.svg": footer(),
@@ -237,6 +249,7 @@ def write_all():
         "mouse_boot.svg": mouse_picture(160, 120),
         "mouse_title.svg": mouse_picture(260, 200, "sit", "left"),
         "mouse_allclear.svg": mouse_picture(200, 140, "happy"),
+        "app_icon.svg": app_icon(),
     }
     for colour in COLOURS:
         for w, hgt in ((420, 96), (360, 100), (260, 80), (220, 96), (380, 110)):

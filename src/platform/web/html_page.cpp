@@ -235,7 +235,14 @@ void HtmlPage::split_text(const char* text, const std::function<void(const char*
         }
         std::size_t end = i;
         while (end < all.size() && !isSpace(all[end])) ++end;
-        for (const auto& piece : render::piecesOf(all.substr(i, end - i))) on_word(piece.text.c_str());
+        auto pieces = render::piecesOf(all.substr(i, end - i));
+        // The text's last piece keeps the one before it, so a paragraph never
+        // ends on a line holding one character ("す。") alone.
+        if (end == all.size() && pieces.size() >= 3) {
+            pieces[pieces.size() - 2].text += pieces.back().text;
+            pieces.pop_back();
+        }
+        for (const auto& piece : pieces) on_word(piece.text.c_str());
         i = end;
     }
 }

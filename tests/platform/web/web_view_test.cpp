@@ -102,7 +102,7 @@ TEST(WebView, TheOwnAppsPageIsDrawnInItsRectangleWithItsTextButtonAndPicture) {
 
     const auto app = p.box("app-trelm");
     EXPECT_GT(testing_support::darkPixels(frame, app.x, app.y, app.x + app.w, app.y + app.h), 300) << "the app's name and lines";
-    EXPECT_GT(pixelsLike(frame, app, {0x7f, 0xa7, 0xd0, 255}, 20), 200) << "its picture, fetched from the server";
+    EXPECT_GT(pixelsLike(frame, app, {0x3c, 0x54, 0x68, 255}, 12), 200) << "its picture (the icon's blue), fetched from the server";
     EXPECT_NE(std::find(p.asked.begin(), p.asked.end(), "http://pages.test/webview/ourapp/icon.png"), p.asked.end());
 }
 
@@ -207,6 +207,26 @@ TEST(WebView, JapaneseTextBreaksBetweenCharactersToFitTheView) {
     const auto para = p.box("para");
     EXPECT_LE(para.w, 200);
     EXPECT_GE(para.h, 4 * 20) << "at least four lines of 20-pixel text";
+}
+
+// A paragraph's last line never holds one character alone: at ten
+// characters a line, "さ。" would end it by itself; it takes "こ" along.
+TEST(WebView, AParagraphsLastLineTakesTheCharacterBeforeALoneOne) {
+    PageWorld p;
+    p.bodies["http://pages.test/lone"] =
+        "<html><body style=\"margin:0;font-size:20px;background:#ffffff;color:#000000\"><p id=\"para\" style=\"margin:0\">"
+        "あいうえおかきくけこさ。</p></body></html>";
+    p.view.setMargins({20, 200, 420, 284});  // 200 pixels wide: ten characters
+    p.open("http://pages.test/lone");
+    const auto para = p.box("para");
+    ASSERT_GE(para.h, 2 * 20);
+    const Surface& frame = p.renderer.draw();
+    int rightmostInk = -1;  // of the last line
+    for (int y = para.y + para.h - 20; y < para.y + para.h; ++y)
+        for (int x = para.x; x < para.x + para.w; ++x)
+            if (near(frame.pixel(x, y), {0, 0, 0, 255}, 100)) rightmostInk = std::max(rightmostInk, x - para.x);
+    // "。" inks the left of its cell: the third cell begins at 40, the second at 20
+    EXPECT_GT(rightmostInk, 40) << "the last line holds three characters, not \"さ。\" alone";
 }
 
 }  // namespace
