@@ -175,6 +175,19 @@ def backdrop(top, bottom_band):
     return h.svg(640, 1384, body)
 
 
+def start_frame():
+    """A stage's start screen: the laboratory's wall, a framed plaque for the
+    stage's name and its picture (y 270..630), the floor under the buttons."""
+    body = h.rect(0, 0, 640, 1384, "#3c5468", stroke=None)
+    body += h.rect(0, 1100, 640, 284, "#5a4636", stroke=None) + h.line(0, 1100, 640, 1100)
+    body += h.rect(46, 276, 560, 366, h.SHADOW, stroke=None, rx=26, opacity=0.35)
+    body += h.rect(40, 268, 560, 366, "#2b3f52", stroke="#e3c77e", width=8, rx=26)
+    body += h.rect(56, 284, 528, 334, "none", stroke="#b99a4c", width=2, rx=18)
+    for x in range(40, 640, 120):
+        body += h.cheese_wedge(x, 1030, 0.45)
+    return h.svg(640, 1384, body)
+
+
 # ---- stage select's cards -------------------------------------------------------------------
 STAGE_COLOURS = ["#4fb3a9", "#9fd8ec", "#ff5a4e", "#4e8a6a", "#8c6bc8"]
 STAGE_MARKS = {  # a small picture of each stage at a card's left
@@ -250,6 +263,7 @@ def write_all():
         "mouse_title.svg": mouse_picture(260, 200, "sit", "left"),
         "mouse_allclear.svg": mouse_picture(200, 140, "happy"),
         "app_icon.svg": app_icon(),
+        "start_frame.svg": start_frame(),
     }
     for colour in COLOURS:
         for w, hgt in ((420, 96), (360, 100), (260, 80), (220, 96), (380, 110)):
