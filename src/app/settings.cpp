@@ -8,6 +8,7 @@
 #include "engine/crypto/crypt.hpp"
 #include "platform/log.hpp"
 #include "platform/text_util.hpp"
+#include "platform/web_view.hpp"
 
 namespace com::velkor {
 namespace {
@@ -118,6 +119,8 @@ void Settings::install(Settings s) {
         *page = Util::replaceUrl(*page, {{"WEB_ROOT", s.webRoot}});
     live() = std::move(s);
     adv::Crypt::useKey(live().cipherKey, live().cipherIv);
+    // The web views trust the game's own servers only.
+    platform::WebView::setGameOrigins({live().webRoot, live().serverUrl});
     platform::ads::setOutcome(live().adsOutcome);
 }
 

@@ -46,6 +46,7 @@ struct PageWorld {
         bodies["http://pages.test/webview/ourapp/icon.png"] = shippedPage("icon.png", kRoot);
         bodies[kOffer] = shippedPage("incentive.html", kRoot);
         w.rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
+        platform::WebView::setGameOrigins({kRoot});
         view.onMessage = [this](const std::string& m) { messages.push_back(m); };
         view.onLoaded = [this](const std::string& u) { loaded.push_back(u); };
         view.onError = [this](const std::string& e) { errors.push_back(e); };
