@@ -4,6 +4,8 @@
 #include <ctime>
 #include <iostream>
 
+#include "platform/render/utf8.hpp"
+
 namespace platform::log {
 namespace {
 
@@ -19,6 +21,31 @@ Capture& capture() {
     return c;
 }
 
+// A line as the terminal and the file get it: one line, whatever its text holds.
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&out](const char* form, unsigned value) {
+        char code[8];
+        std::snprintf(code, sizeof code, form, value);
+        out += code;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = render::utf8Length(text, i);
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7F) hex("\\x%02x", c);
+        else if (n == 1 && c >= 0x80) hex("\\x%02x", c);  // not UTF-8
+        else if (n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+            hex("\\u%04x", static_cast<unsigned char>(text[i + 1]));  // a C1 control: U+0080 to U+009F
+        else out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 std::string fileLine(const Line& line) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(line.at);
     const auto millis =
@@ -29,13 +56,13 @@ std::string fileLine(const Line& line) {
     const std::size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
     char ms[8];
     std::snprintf(ms, sizeof ms, ".%03d", static_cast<int>(millis));
-    return std::string(stamp, n) + ms + " [" + std::string(nameOf(line.level)) + "] " + line.text + '\n';
+    return std::string(stamp, n) + ms + " [" + std::string(nameOf(line.level)) + "] " + printable(line.text) + '\n';
 }
 
 void write(Level level, std::string_view text) {
     auto& c = capture();
     c.lines.push_back({level, std::string(text), std::chrono::system_clock::now()});
-    if (c.echo && level >= c.terminal) std::cerr << '[' << nameOf(level) << "] " << text << '\n';
+    if (c.echo && level >= c.terminal) std::cerr << '[' << nameOf(level) << "] " << printable(text) << '\n';
     if (c.file) *c.file << fileLine(c.lines.back()) << std::flush;
 }
 

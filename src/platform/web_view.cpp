@@ -217,6 +217,16 @@ WebPage* WebView::page(const Screen& screen) {
         if (!page_) return nullptr;
     }
     page_->layout(r.w, r.h);
+    if (auto refused = page_->refusal()) {
+        const std::string why = "the page is not shown: " + log::excerpt(url_) + ": " + *refused;
+        log::error("web view: " + why);
+        page_.reset();
+        html_ = errorPage;
+        loaded_ = false;
+        changed();
+        reportError(why);
+        return page(screen);
+    }
     return page_.get();
 }
 

@@ -54,6 +54,8 @@ public:
     virtual ~WebPage() = default;
     // Lays the page out for a view of that size in pixels (again only when the size changed).
     virtual void layout(int width, int height) = 0;
+    // Why the page, as its style made it, is not laid out (too costly to lay out), or none.
+    virtual std::optional<std::string> refusal() const { return std::nullopt; }
     // What lies at a point (pixels from the view's top-left corner): the
     // ids of the page's elements there, innermost first, and the address of
     // the link there, if any.

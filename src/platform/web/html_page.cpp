@@ -35,6 +35,27 @@ CornerRadii radiiOf(const litehtml::border_radiuses& r) {
 constexpr int maxDrawnCharacters = 4096;
 constexpr std::size_t maxDrawnBytes = 4 * maxDrawnCharacters;
 
+// Table boxes inside one another: the library lays each table out again for
+// every table around it (about twice the time for each more).
+constexpr int maxNestedTables = 8;
+
+bool isTableBox(litehtml::style_display d) {
+    return d == litehtml::display_table || d == litehtml::display_inline_table || d == litehtml::display_table_cell;
+}
+
+// Why the tree, as styled, nests too many table boxes, or none (walked without recursion).
+std::optional<std::string> tableRefusal(const litehtml::element::ptr& root) {
+    std::vector<std::pair<litehtml::element*, int>> pending{{root.get(), 0}};
+    while (!pending.empty()) {
+        auto [el, tables] = pending.back();
+        pending.pop_back();
+        if (isTableBox(el->get_display()) && ++tables > maxNestedTables)
+            return "its style nests tables or table cells more than " + std::to_string(maxNestedTables) + " deep";
+        for (std::size_t k = 0; k < el->get_children_count(); ++k) pending.emplace_back(el->get_child(static_cast<int>(k)).get(), tables);
+    }
+    return std::nullopt;
+}
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 }  // namespace
@@ -66,7 +87,9 @@ void HtmlPage::layout(int width, int height) {
         doc_.reset();
         fonts_.clear();
         doc_ = litehtml::document::createFromUTF8(html_.c_str(), this, &context());
+        if ((refusal_ = tableRefusal(doc_->root()))) doc_.reset();
     }
+    if (!doc_) return;
     doc_->render(width);
     laidOut_ = true;
     painted_ = false;

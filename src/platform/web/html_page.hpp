@@ -30,6 +30,7 @@ public:
     ~HtmlPage();
 
     void layout(int width, int height) override;
+    std::optional<std::string> refusal() const override { return refusal_; }
     Hit hitAt(int x, int y) override;
     std::optional<ViewRect> boxOf(const std::string& id) override;
     const render::Texture& drawn() override;
@@ -89,6 +90,7 @@ private:
     std::shared_ptr<litehtml::document> doc_;
     int width_{0};
     int height_{0};
+    std::optional<std::string> refusal_;
     bool laidOut_{false};
     bool painted_{false};
     render::Texture texture_;

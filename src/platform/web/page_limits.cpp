@@ -158,7 +158,7 @@ struct OutputFree {
 std::optional<std::string> countTree(std::string_view html, const PageLimits& limits) {
     std::unique_ptr<GumboOutput, OutputFree> out(gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()));
     if (!out) return "it cannot be read";
-    std::size_t elements = 0, attributes = 0, words = 0, style = 0;
+    std::size_t elements = 0, attributes = 0, words = 0, style = 0, text = 0;
     std::vector<std::pair<const GumboNode*, std::size_t>> pending{{out->document, 0}};
     while (!pending.empty()) {
         const auto [node, depth] = pending.back();
@@ -183,11 +183,16 @@ std::optional<std::string> countTree(std::string_view html, const PageLimits& li
             case GUMBO_NODE_TEXT:
             case GUMBO_NODE_WHITESPACE:
             case GUMBO_NODE_CDATA: {
-                const std::string_view text = node->v.text.text ? node->v.text.text : "";
+                const std::string_view t = node->v.text.text ? node->v.text.text : "";
                 const GumboNode* parent = node->parent;
-                if (parent && parent->type == GUMBO_NODE_ELEMENT && parent->v.element.tag == GUMBO_TAG_STYLE) style += text.size();
-                else words += wordsIn(text);
+                if (parent && parent->type == GUMBO_NODE_ELEMENT && parent->v.element.tag == GUMBO_TAG_STYLE) {
+                    style += t.size();
+                    break;
+                }
+                words += wordsIn(t);
+                text += t.size();
                 if (words > static_cast<std::size_t>(limits.words)) return over("words and spaces", words, limits.words);
+                if (text > limits.textBytes) return over("bytes of text", text, limits.textBytes);
                 break;
             }
             default: break;

@@ -23,6 +23,7 @@ struct PageLimits {
     int elements{2000};        // elements in the whole page, those the parser adds included
     int attributes{4000};      // attributes of all elements together
     int words{20000};          // words and spaces of the text (a Japanese character is a word)
+    std::size_t textBytes{128 * 1024};  // the text (one word can take as long as a page of them)
     std::size_t styleBytes{32 * 1024};  // style sheets and style attributes together
     int openFormatting{32};    // b, i, a… open at once: the parser copies each into every later paragraph
 };
