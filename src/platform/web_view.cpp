@@ -100,8 +100,19 @@ void WebView::open(std::string url) {
     Runtime::current().http().get(url_, [self, load](const HttpResponse& r) {
         auto view = self.lock();
         if (!view || !*view) return;
-        if (r.done && r.status < 400) (*view)->arrived(load, true, r.body, {});
-        else (*view)->arrived(load, false, {}, r.done ? "HTTP status " + std::to_string(r.status) : r.error);
+        WebView& v = **view;
+        if (load != v.loads_) return;  // a later load replaced this page
+        // A page sent on elsewhere is the page of where it came from, which must be a place the view may go.
+        if (!r.finalUrl.empty() && r.finalUrl != v.url_) {
+            if (!v.mayGo(r.finalUrl)) {
+                const std::string why = "it was sent on to " + log::excerpt(r.finalUrl) + ", off the game's servers";
+                log::error("web view: the page is not shown: " + log::excerpt(v.url_) + ": " + why);
+                return v.arrived(load, false, {}, why);
+            }
+            v.url_ = r.finalUrl;
+        }
+        if (r.done && r.status < 400) v.arrived(load, true, r.body, {});
+        else v.arrived(load, false, {}, r.done ? "HTTP status " + std::to_string(r.status) : r.error);
     });
 }
 

@@ -55,7 +55,12 @@ void PageImages::startNext() {
         ++inFlight_;
         std::weak_ptr<PageImages*> self = self_;
         Runtime::current().http().get(address, [self, address](const HttpResponse& r) {
-            if (auto images = self.lock(); images && *images) (*images)->received(address, r.done, r.status, r.body, r.error);
+            auto images = self.lock();
+            if (!images || !*images) return;
+            PageImages& i = **images;
+            if (!r.finalUrl.empty() && r.finalUrl != address && i.mayFetch_ && !i.mayFetch_(r.finalUrl))
+                return i.received(address, false, 0, {}, "it was sent on to " + log::excerpt(r.finalUrl) + ", off the game's servers");
+            i.received(address, r.done, r.status, r.body, r.error);
         });
     }
 }
