@@ -127,10 +127,11 @@ void WebView::arrived(std::uint64_t load, bool ok, std::string html, const std::
     loaded_ = why.empty();
     html_ = loaded_ ? std::move(html) : std::string(errorPage);
     changed();
-    // Laid out at once, so that its pictures are asked for now, not when it is first drawn.
+    if (!loaded_) reportError(why);
+    // Laid out at once, so that its pictures are asked for now, not when it is
+    // first drawn; its layout may refuse it yet (and says so).
     page(Runtime::current().screen());
     if (loaded_) reportLoaded();
-    else reportError(why);
 }
 
 void WebView::setMargins(Margins m) {

@@ -16,9 +16,7 @@ namespace {
 std::string over(std::string_view what, std::size_t n, std::size_t limit) {
     return "it has " + std::to_string(n) + " " + std::string(what) + ", more than " + std::to_string(limit);
 }
-std::string tooDeep(std::size_t n, int limit) {
-    return "it is nested " + std::to_string(n) + " deep, more than " + std::to_string(limit);
-}
+std::string tooDeep(int limit) { return "it is nested more than " + std::to_string(limit) + " deep"; }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
@@ -112,7 +110,7 @@ std::optional<std::string> scanTags(std::string_view html, const PageLimits& lim
             if (++formatting > static_cast<std::size_t>(limits.openFormatting))
                 return over("b, i, a or other text elements left open", formatting, limits.openFormatting);
         }
-        if (!selfClosing && !isVoid(name) && !endsBySibling(name) && ++open > openLimit) return tooDeep(open, limits.depth);
+        if (!selfClosing && !isVoid(name) && !endsBySibling(name) && ++open > openLimit) return tooDeep(limits.depth);
         if (holdsRawText(name)) {
             // Its text runs to its end tag.
             const std::size_t close = html.find("</", i);
@@ -169,7 +167,7 @@ std::optional<std::string> countTree(std::string_view html, const PageLimits& li
             case GUMBO_NODE_ELEMENT:
             case GUMBO_NODE_TEMPLATE: {
                 const GumboElement& e = node->v.element;
-                if (depth > static_cast<std::size_t>(limits.depth)) return tooDeep(depth, limits.depth);
+                if (depth > static_cast<std::size_t>(limits.depth)) return tooDeep(limits.depth);
                 if (++elements > static_cast<std::size_t>(limits.elements)) return over("elements", elements, limits.elements);
                 attributes += e.attributes.length;
                 if (attributes > static_cast<std::size_t>(limits.attributes)) return over("attributes", attributes, limits.attributes);

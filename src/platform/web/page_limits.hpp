@@ -28,7 +28,7 @@ struct PageLimits {
     int openFormatting{32};    // b, i, a… open at once: the parser copies each into every later paragraph
 };
 
-// Why the page exceeds a limit ("it is nested 300 deep, more than 256"), or none.
+// Why the page exceeds a limit ("it is nested more than 256 deep"), or none.
 std::optional<std::string> pageRefusal(std::string_view html, const PageLimits& limits = {});
 
 }  // namespace platform::web
