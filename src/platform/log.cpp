@@ -14,6 +14,7 @@ struct Capture {
     Level terminal{Level::warning};
     bool echo{true};
     std::ostream* file{nullptr};
+    bool fileFailed{false};  // said once
 };
 
 Capture& capture() {
@@ -59,11 +60,29 @@ std::string fileLine(const Line& line) {
     return std::string(stamp, n) + ms + " [" + std::string(nameOf(line.level)) + "] " + printable(line.text) + '\n';
 }
 
+void toTerminal(const Capture& c, Level level, std::string_view text) {
+    if (c.echo && level >= c.terminal) std::cerr << '[' << nameOf(level) << "] " << printable(text) << '\n';
+}
+
+// A file that takes no more (a full disk) loses its lines; the run goes on,
+// and says so once, on the terminal and in the capture.
+void checkFile(Capture& c) {
+    if (!c.file || *c.file) return;
+    c.file->clear();  // the next line is tried again
+    if (c.fileFailed) return;
+    c.fileFailed = true;
+    const char* text = "log: the log file cannot be written (is the disk full?); its lines are lost until it can";
+    c.lines.push_back({Level::error, text, std::chrono::system_clock::now()});
+    toTerminal(c, Level::error, text);
+}
+
 void write(Level level, std::string_view text) {
     auto& c = capture();
     c.lines.push_back({level, std::string(text), std::chrono::system_clock::now()});
-    if (c.echo && level >= c.terminal) std::cerr << '[' << nameOf(level) << "] " << printable(text) << '\n';
-    if (c.file) *c.file << fileLine(c.lines.back()) << std::flush;
+    toTerminal(c, level, text);
+    if (!c.file) return;
+    *c.file << fileLine(c.lines.back()) << std::flush;
+    checkFile(c);
 }
 
 }  // namespace
@@ -101,9 +120,11 @@ void setEcho(bool echo) { capture().echo = echo; }
 void setFile(std::ostream* file) {
     auto& c = capture();
     c.file = file;
+    c.fileFailed = false;
     if (!file) return;
     for (const Line& l : c.lines) *file << fileLine(l);
     *file << std::flush;
+    checkFile(c);
 }
 
 }  // namespace platform::log
