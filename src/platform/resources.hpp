@@ -21,9 +21,11 @@ public:
 
     // The text of a packaged text asset (tried as .xml, .txt, then as named).
     std::optional<std::string> text(std::string_view path) const;
-    // The picture at that path (a PNG file), with its pixel size; none when
-    // no file exists (a generated placeholder stands in when it is drawn).
+    // The picture at that path, with its size (an SVG source's view box, a
+    // PNG file's pixels); none when no file exists (a generated placeholder
+    // stands in when it is drawn).
     std::optional<Sprite> sprite(std::string_view path) const;
+    // The picture's file: its SVG source, else a PNG file.
     std::optional<std::filesystem::path> imageFile(std::string_view path) const;
     // The file of a sound by its name, under sounds/ (.ogg or .wav).
     std::optional<std::filesystem::path> soundFile(std::string_view name) const;

@@ -128,30 +128,45 @@ void Renderer::drawText(const Text& text, IntRect where) {
 }
 
 const Texture* Renderer::pictureTexture(const std::string& path, int width, int height) {
-    const std::string sourceKey = "picture:" + path;
-    const std::string sizedKey = sourceKey + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string sizedKey = "picture:" + path + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (const Texture* t = cache_.find(sizedKey)) return t;
     if (noPicture_.contains(path)) return nullptr;
-    const Texture* source = cache_.find(sourceKey);
-    if (!source) {
-        auto file = runtime_.resources().imageFile(path);
-        if (!file) {
-            noPicture_.insert(path);
-            return nullptr;
-        }
-        source = cache_.get(sourceKey, [&]() -> std::optional<Texture> {
-            std::string error;
-            auto decoded = pictures_.decode(*file, error);
-            if (decoded && decoded->width > 0 && decoded->height > 0) return premultiplied(*decoded);
-            log::error("cannot read the picture " + file->string() + ": " + (error.empty() ? "it is empty" : error));
-            return std::nullopt;
-        });
-        if (!source) {
-            noPicture_.insert(path);
-            return nullptr;
-        }
+    auto file = runtime_.resources().imageFile(path);
+    if (!file) {
+        log::error("no picture file for " + path + " (" + path + ".svg): a stand-in is drawn in its place");
+        noPicture_.insert(path);
+        return nullptr;
     }
-    if (source->width == width && source->height == height) return source;
+    const Texture* t = file->extension() == ".svg" ? svgTexture(*file, sizedKey, width, height)
+                                                    : bitmapTexture(*file, path, sizedKey, width, height);
+    if (!t) noPicture_.insert(path);
+    return t;
+}
+
+// An SVG source is drawn at the size it takes on screen, never scaled from another size.
+const Texture* Renderer::svgTexture(const std::filesystem::path& file, const std::string& sizedKey, int width, int height) {
+    return cache_.get(sizedKey, [&]() -> std::optional<Texture> {
+        std::string error;
+        auto drawn = pictures_.rasterize(file, width, height, error);
+        if (drawn && drawn->width == width && drawn->height == height) return drawn;
+        log::error("cannot draw the picture " + file.string() + ": " + (error.empty() ? "it drew at another size" : error) +
+                   "; a stand-in is drawn in its place");
+        return std::nullopt;
+    });
+}
+
+// A PNG file is decoded once and resampled to each size it is drawn at.
+const Texture* Renderer::bitmapTexture(const std::filesystem::path& file, const std::string& path, const std::string& sizedKey,
+                                       int width, int height) {
+    const std::string sourceKey = "picture:" + path;
+    const Texture* source = cache_.get(sourceKey, [&]() -> std::optional<Texture> {
+        std::string error;
+        auto decoded = pictures_.decode(file, error);
+        if (decoded && decoded->width > 0 && decoded->height > 0) return premultiplied(*decoded);
+        log::error("cannot read the picture " + file.string() + ": " + (error.empty() ? "it is empty" : error));
+        return std::nullopt;
+    });
+    if (!source || (source->width == width && source->height == height)) return source;
     return cache_.get(sizedKey, [&] { return resampled(*source, width, height); });
 }
 
