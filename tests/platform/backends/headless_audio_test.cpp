@@ -31,7 +31,7 @@ fs::path waveOfQuarterSecond() {
     return file;
 }
 
-TEST(HeadlessAudio, ASoundFilesLengthIsReadFromItsHeader) {
+TEST(HeadlessAudio, ASoundFilesLengthIsReadWithoutDecodingIt) {
     const platform::Resources content(TRELM_CONTENT_DIR);
     EXPECT_NEAR(platform::headless::soundFileLength(*content.soundFile("clear")), 7.0, 0.01);
     EXPECT_NEAR(platform::headless::soundFileLength(*content.soundFile("bgm")), 24 * 4 * 60.0 / 84, 0.001);

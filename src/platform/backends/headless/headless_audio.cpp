@@ -1,7 +1,6 @@
 #include "platform/backends/headless/headless_audio.hpp"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <limits>

@@ -2,7 +2,7 @@
 // Sound without a device: nothing is heard, but the voices are kept as a
 // mixer would hold them, at the level each was started, so a script can
 // count what plays. A sound item's voice lasts the length of its file
-// (read from the file's header, nothing decoded; none for a name without
+// (read from the file's headers, nothing decoded; none for a name without
 // a file); a loop lasts until it is stopped. While the application is
 // paused no voice plays out: it holds, and goes on once it resumes.
 #include <map>
@@ -39,7 +39,8 @@ private:
     double pausedAt_{0};
 };
 
-// The length in seconds of an OGG Vorbis or WAV file, 0 when it cannot be read.
+// The length in seconds of an OGG Vorbis file (its last page's position)
+// or a WAV file (its data's size), 0 when it cannot be read.
 double soundFileLength(const std::filesystem::path& file);
 
 }  // namespace platform::headless
