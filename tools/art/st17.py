@@ -310,7 +310,6 @@ def door_ajar(w, h, hinge="left", line=LINE):
     else:
         pts = [(w, 0), (w - n, -h * 0.07), (w - n, h * 1.07), (w, h)]
     out = poly(pts, WOOD_SHADE, width=line)
-    out += poly([pts[0], pts[1], pts[2], pts[3]], "none", width=line)
     edge = n if hinge == "left" else w - n
     out += line_(edge - (8 if hinge == "left" else -8), -h * 0.06, edge - (8 if hinge == "left" else -8), h * 1.06, line * 0.6, WOOD_DARK)
     return out
@@ -523,11 +522,14 @@ fk.pic("z_itm_fukiya_1_anm_04", (ex - 90, ey - 90, 180, 180),
 
 # ==== the start screen ==================================================================================
 v0 = View("bg_st07_0")
-v0.base(room() + rect(60, 250, 520, 230, PAPER, rx=24, width=LINE) + rect(60, 250, 520, 230, "none", stroke=PAPER_SHADE, width=10, rx=24)
-        + rect(60, 250, 520, 230, "none", rx=24))
-v0.pic("bg_st07_0_art", (210, 430, 220, 220),
-       circle(320, 540, 104, PAPER_SHADE, width=LINE) + T(dial_face(86, pointer=4), 320, 540) + T(lamp(12, True), 404, 456))
-for name, y, color, shade in (("bg_st07_0_new", 657, UI_BUTTON, UI_BUTTON_SHADE), ("bg_st07_0_con", 817, UI_SECOND, UI_SECOND_SHADE)):
+# A sign on the wall with the stage's name, the dial under it, the two buttons.
+v0.base(room() + rect(50, 200, 540, 220, PAPER, rx=24, width=LINE) + rect(50, 200, 540, 220, "none", stroke=PAPER_SHADE, width=10, rx=24)
+        + rect(50, 200, 540, 220, "none", rx=24))
+place("bg_st07_0_title", (40, 226, 560, 100))
+place("bg_st07_0_sub", (40, 336, 560, 50))
+v0.pic("bg_st07_0_art", (210, 446, 220, 220),
+       circle(320, 556, 104, PAPER_SHADE, width=LINE) + T(dial_face(86, pointer=1), 320, 556) + T(lamp(12, True), 404, 472))
+for name, y, color, shade in (("bg_st07_0_new", 696, UI_BUTTON, UI_BUTTON_SHADE), ("bg_st07_0_con", 846, UI_SECOND, UI_SECOND_SHADE)):
     v0.pic(name, (130, y, 380, 110),
            rect(132, y + 2, 376, 106, shade, rx=18) + rect(134, y + 4, 372, 88, color, stroke=None, rx=16)
            + rect(132, y + 2, 376, 106, "none", rx=18))
@@ -808,13 +810,17 @@ def dial_button(cx, cy, r, way):
     b = circle(cx + 4, cy + 6, r, UI_SECOND_SHADE, width=LINE) + circle(cx, cy, r - 6, UI_SECOND, stroke=None)
     b += circle(cx, cy, r, "none", width=LINE)
     b += circle(cx - r * 0.35, cy - r * 0.4, r * 0.16, HIGHLIGHT, stroke=None, opacity=0.7)
-    # the way it turns the dial: a curved arrow round, its head as the note's ▶ or ◀
-    if way > 0:
-        b += stroke(f"M{fmt(cx - r * 0.45)} {fmt(cy + r * 0.2)} A{fmt(r * 0.5)} {fmt(r * 0.5)} 0 1 1 {fmt(cx + r * 0.2)} {fmt(cy + r * 0.45)}", HIGHLIGHT, 10)
-        b += poly([(cx + r * 0.05, cy + r * 0.2), (cx + r * 0.45, cy + r * 0.45), (cx + r * 0.05, cy + r * 0.7)], HIGHLIGHT, width=LINE_FINE)
-    else:
-        b += stroke(f"M{fmt(cx + r * 0.45)} {fmt(cy + r * 0.2)} A{fmt(r * 0.5)} {fmt(r * 0.5)} 0 1 0 {fmt(cx - r * 0.2)} {fmt(cy + r * 0.45)}", HIGHLIGHT, 10)
-        b += poly([(cx - r * 0.05, cy + r * 0.2), (cx - r * 0.45, cy + r * 0.45), (cx - r * 0.05, cy + r * 0.7)], HIGHLIGHT, width=LINE_FINE)
+    # the way it turns the dial: most of a circle round, its arrowhead at the end
+    rr = r * 0.5
+    a0, a1 = (200, 470) if way > 0 else (340, 70)
+    x0, y0 = cx + rr * math.cos(math.radians(a0)), cy + rr * math.sin(math.radians(a0))
+    x1, y1 = cx + rr * math.cos(math.radians(a1)), cy + rr * math.sin(math.radians(a1))
+    b += stroke(f"M{fmt(x0)} {fmt(y0)} A{fmt(rr)} {fmt(rr)} 0 1 {1 if way > 0 else 0} {fmt(x1)} {fmt(y1)}", HIGHLIGHT, 11, cap="butt")
+    t = math.radians(a1 + (90 if way > 0 else -90))            # the way the arc runs at its end
+    n = math.radians(a1)
+    head = [(x1 + math.cos(t) * 20, y1 + math.sin(t) * 20),
+            (x1 + math.cos(n) * 17, y1 + math.sin(n) * 17), (x1 - math.cos(n) * 17, y1 - math.sin(n) * 17)]
+    b += poly(head, HIGHLIGHT, stroke_=None)
     return b
 
 
@@ -844,7 +850,6 @@ def hanging_pencil_and_string(dy=0):
 
 
 bl.pic("st7_1_bln_bln", (160, 150, 320, 830), T(balloon(BL_RX, BL_RY), *BL) + hanging_pencil_and_string())
-DART = (-52, 52)  # the dart flies up and to the left
 
 
 def dart(x, y):
@@ -869,7 +874,7 @@ COUNTER = (40, 596, 440, 24)
 SHARP = (206, 520, 92, 76)
 BOTCAB = (62, 632, 190, 214)
 RIGHTCAB = (268, 632, 190, 214)
-GAP = (528, 560, 26, 298)
+GAP = (522, 560, 38, 300)
 
 
 def furniture_static():
@@ -922,10 +927,19 @@ def scissors_in_right():
     return T(scissors(LINE / 1.1), x + w * 0.5 - 55, y + h * 0.9 - 110, s=1.1)
 
 
+def crack(x, y, w, h, line=LINE):
+    """A narrow gap in the wall: the plaster's cut edges either side, dark
+    inside, the floor showing at its foot."""
+    lip = max(4, w * 0.2)
+    out = rect(x - lip, y - lip, w + 2 * lip, h + lip, WALL_SHADE, stroke=None, rx=lip)
+    out += rect(x, y, w, h, DARK, width=line, rx=w * 0.3)
+    out += rect(x + w * 0.5, y + line, w * 0.3, h - 2 * line, INK_SOFT, stroke=None, opacity=0.6)
+    out += rect(x + line / 2, y + h * 0.9, w - line, h * 0.1 - line / 2, FLOOR_SHADE, stroke=None)
+    return out
+
+
 def r2_gap():
-    x, y, w, h = GAP
-    return (rect(x, y, w, h, DARK, width=LINE) + rect(x + w * 0.55, y, w * 0.45, h, INK_SOFT, stroke=None, opacity=0.5)
-            + rect(x, y, w, h, "none", width=LINE))
+    return crack(*GAP)
 
 
 class Furniture:
@@ -1067,12 +1081,8 @@ def lock_tool(kind, turned):
         return pencil_at(cx, cy + 40, 90, 330, 44)
     # the small key, its bow up, its blade in the keyhole; turned, its bow to the side
     key = rect(-12, -150, 24, 150, YELLOW, width=LINE) + line_(0, -140, 0, -10, LINE_FINE, YELLOW_SHADE)
-    key += circle(0, -200, 56, YELLOW) + circle(0, -200, 22, lock_hole_back()) + path("M-34 -222 A40 40 0 0 1 -4 -244", stroke=HIGHLIGHT, width=6)
+    key += circle(0, -200, 56, YELLOW) + circle(0, -200, 22, YELLOW_SHADE) + path("M-34 -222 A40 40 0 0 1 -4 -244", stroke=HIGHLIGHT, width=6)
     return T(key, cx, cy - 10, rot=90 if turned else 0)
-
-
-def lock_hole_back():
-    return YELLOW_SHADE
 
 
 for view_name, kind in (("up_st7_2_cabinet_b_lock", "thin"), ("up_st7_2_cabinet_t_lock", "key")):
@@ -1102,6 +1112,8 @@ CT_CHEESE = (CT[0] + 330, CT[1] + 230, 170, 120)
 def ct_under(with_cheese):
     x, y, w, h = CT
     b = cab_under(CT) + line_(x + w / 2, y + 8, x + w / 2, y + h - 8, LINE, WOOD_SHADE)
+    # the plate the bolt went into, where the keyhole was: the lock can still be looked at
+    b += rect(x + w / 2 - 14, y + h / 2 - 44, 28, 88, YELLOW, rx=6, width=LINE) + rect(x + w / 2 - 5, y + h / 2 - 26, 10, 52, DARK, stroke=None, rx=3)
     b += T(note_paper(CT_NOTE[2], CT_NOTE[3], LINE, 5), CT_NOTE[0], CT_NOTE[1])
     if with_cheese:
         b += cheese_wedge(CT_CHEESE[0], CT_CHEESE[1] - 16, 2.0)
@@ -1150,12 +1162,11 @@ View.spot("透明_st7_2_cabinet_r2", (CR[0] + 80, CR[1] + 280, 240, 260))
 
 # ---- the wall with the gap, and the gap's inside ---------------------------------------------------------------------------------------
 wl = View("up_st7_2_l")
-WL_GAP = (290, 220, 60, 660)
+WL_GAP = (276, 220, 90, 690)
 wl.base(close_up(back=WALL) + rect(0, 880, 640, 30, SKIRTING, stroke=None) + rect(0, 910, 640, 200, FLOOR, stroke=None)
         + line_(0, 910, 640, 910, LINE) + line_(0, 880, 640, 880, LINE_FINE)
         + rect(0, 140, 200, 770, WOOD_SHADE, width=LINE) + rect(0, 140, 200, 30, WOOD, width=LINE)
-        + rect(*WL_GAP, DARK, width=LINE) + rect(WL_GAP[0] + 34, WL_GAP[1], 26, WL_GAP[3], INK_SOFT, stroke=None, opacity=0.5)
-        + rect(*WL_GAP, "none", width=LINE))
+        + crack(*WL_GAP))
 wl.pic("st7_2_l_key", (WL_GAP[0] - 20, 800, 100, 80), sparkle(320, 840, 30, LAMP_ON) + sparkle(346, 820, 10, LAMP_ON, LINE_FINE))
 View.spot("透明_st7_2_l", (WL_GAP[0] - 70, WL_GAP[1] - 20, WL_GAP[2] + 140, WL_GAP[3] + 40))
 
@@ -1163,7 +1174,7 @@ sk = View("up_st7_2_suki")
 SK = (180, 130, 280, 940)
 
 
-def sk_under(key_at=None):
+def sk_under():
     x, y, w, h = SK
     b = rect(0, 0, 640, 1384, DARK, stroke=None)
     b += rect(x - 120, 0, 120, 1100, WALL_SHADE, width=LINE) + rect(x + w, 0, 120, 1100, WALL_SHADE, width=LINE)
@@ -1205,7 +1216,6 @@ View.spot("透明_st7_2_suki", SK)
 
 
 # ==== the clear panel ==================================================================================
-clear = View("txt_clear_7")
 place("txt_clear_7", (40, 422, 560, 220))
 emit(STAGE_DIR / "txt_clear_7.svg", svg(560, 220, rect(4, 4, 552, 212, UI_PANEL, rx=24) + rect(16, 16, 528, 188, "none", stroke=UI_BUTTON, width=6, rx=16)
                                        + sparkle(60, 60, 22, LAMP_ON) + sparkle(500, 160, 18, LAMP_ON)))
