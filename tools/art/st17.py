@@ -961,13 +961,23 @@ class Furniture:
 
 v2 = View("bg_st07_2")
 v2.base(room() + furniture_static() + r2_gap())
-f2 = Furniture(v2)
-f2.pic("obj_st07_2_cheese", (TOPCAB[0] + 228, TOPCAB[1] + 110, 72, 60), cheese_in_top())
-f2.pic("obj_st07_2_close_t", (TOPCAB[0] - 4, TOPCAB[1] - 4, TOPCAB[2] + 8, TOPCAB[3] + 8), topcab_doors())
-f2.pic("obj_st07_2_fukiya", (BOTCAB[0] + 12, BOTCAB[1] + 168, 164, 28), blowgun_in_bottom())
-f2.pic("obj_st07_2_close_b", (BOTCAB[0] - 4, BOTCAB[1] - 4, BOTCAB[2] + 8, BOTCAB[3] + 8), botcab_door())
-f2.pic("obj_st07_2_scissors", (RIGHTCAB[0] + 36, RIGHTCAB[1] + 76, 118, 128), scissors_in_right())
-f2.pic("obj_st07_2_close_r", (RIGHTCAB[0] - 4, RIGHTCAB[1] - 4, RIGHTCAB[2] + 8, RIGHTCAB[3] + 8), rightcab_door())
+
+
+def furniture_objects(f, cheese, close_t, fukiya, close_b, scissors, close_r):
+    """What the furniture's handlers show and hide, under these names: each
+    cabinet's door, drawn over what lies inside."""
+    def around(r):
+        return (r[0] - 4, r[1] - 4, r[2] + 8, r[3] + 8)
+    f.pic(cheese, (TOPCAB[0] + 228, TOPCAB[1] + 110, 72, 60), cheese_in_top())
+    f.pic(close_t, around(TOPCAB), topcab_doors())
+    f.pic(fukiya, (BOTCAB[0] + 12, BOTCAB[1] + 168, 164, 28), blowgun_in_bottom())
+    f.pic(close_b, around(BOTCAB), botcab_door())
+    f.pic(scissors, (RIGHTCAB[0] + 36, RIGHTCAB[1] + 76, 118, 128), scissors_in_right())
+    f.pic(close_r, around(RIGHTCAB), rightcab_door())
+
+
+furniture_objects(Furniture(v2), "obj_st07_2_cheese", "obj_st07_2_close_t", "obj_st07_2_fukiya", "obj_st07_2_close_b",
+                  "obj_st07_2_scissors", "obj_st07_2_close_r")
 v2.pic("obj_st07_2_key", (GAP[0] - 14, GAP[1] + GAP[3] - 50, 54, 50), sparkle(GAP[0] + GAP[2] / 2, GAP[1] + GAP[3] - 24, 13, LAMP_ON, LINE_FINE))
 place("移動_st07_02_右", (580, 440, 56, 96))
 View.spot("透明_bg_st07_2_1", (36, 190, 450, 672))
@@ -977,12 +987,7 @@ View.spot("透明_bg_st07_2_2", (500, 540, 84, 324))
 vr = View("up_st7_2_r")
 fr = Furniture(vr, 1.3, -18, -124)
 vr.base(close_up() + rect(0, 994, 640, 100, FLOOR, stroke=None) + line_(0, 994, 640, 994, LINE) + fr.b(furniture_static()))
-fr.pic("st7_2_r_cheese", (TOPCAB[0] + 228, TOPCAB[1] + 110, 72, 60), cheese_in_top())
-fr.pic("st7_2_r_close_t", (TOPCAB[0] - 4, TOPCAB[1] - 4, TOPCAB[2] + 8, TOPCAB[3] + 8), topcab_doors())
-fr.pic("st7_2_r_fukiya", (BOTCAB[0] + 12, BOTCAB[1] + 168, 164, 28), blowgun_in_bottom())
-fr.pic("st7_2_r_close_b", (BOTCAB[0] - 4, BOTCAB[1] - 4, BOTCAB[2] + 8, BOTCAB[3] + 8), botcab_door())
-fr.pic("st7_2_r_scissors", (RIGHTCAB[0] + 36, RIGHTCAB[1] + 76, 118, 128), scissors_in_right())
-fr.pic("st7_2_r_close_r", (RIGHTCAB[0] - 4, RIGHTCAB[1] - 4, RIGHTCAB[2] + 8, RIGHTCAB[3] + 8), rightcab_door())
+furniture_objects(fr, "st7_2_r_cheese", "st7_2_r_close_t", "st7_2_r_fukiya", "st7_2_r_close_b", "st7_2_r_scissors", "st7_2_r_close_r")
 View.spot("透明_st7_2_r_3", fr.r((TOPCAB[0] - 8, TOPCAB[1] - 8, TOPCAB[2] + 16, TOPCAB[3] + 16)))
 View.spot("透明_st7_2_r_1", fr.r((SHARP[0] - 10, SHARP[1] - 8, SHARP[2] + 30, SHARP[3] + 8)))
 View.spot("透明_st7_2_r_2", fr.r(BOTCAB))
