@@ -430,7 +430,7 @@ def cabinet2(x, y, w, hgt, lw=LINE, plates=True):
         kx = dx + (w * 0.39 if i == 0 else w * 0.05)
         b += circle(kx, y + rail + (hgt - rail) * 0.45, max(4, w * 0.022), METAL, width=lw * 0.7)
         if plates:
-            b += plate_with_digit(n, dx + w * 0.22, y + rail * 0.5, rail * 0.78, lw)
+            b += plate_with_digit(n, dx + w * (0.12 if i == 0 else 0.32), y + rail * 0.5, rail * 0.78, lw)
     return group("cabinet", b)
 
 
