@@ -355,13 +355,22 @@ def sink(x0, x1, top, depth, lw=LINE):
     return group("sink", b)
 
 
+HANDLE_DX = -56     # the tap's handle, left of its spout's mouth (in the tap's units)
+
+
+def tap_body(u):
+    return rect(-90, 22, 68, 50, METAL, width=u, rx=12)
+
+
 def tap(cx, top, s, handle_angle=0, lw=LINE):
-    """The water tap on the wall, its spout's mouth at (cx, top + 118 s); a round handle on top."""
+    """The water tap on the wall, its spout's mouth at (cx, top + 118 s), its round handle on top."""
     u = lw / s
-    b = rect(-70, 30, 40, 34, METAL_SHADE, width=u, rx=6)                        # the pipe from the wall
-    b += rect(-34, 22, 68, 50, METAL, width=u, rx=12)
-    b += path("M14 50 L14 104 Q14 118 0 118 L-14 118 Q-28 118 -28 104 L-28 96 L-2 96 L-2 60 Z", fill=METAL, width=u)
-    b += handle(0, 0, handle_angle, u)
+    b = rect(-126, 30, 40, 34, METAL_SHADE, width=u, rx=6)                       # the pipe from the wall
+    b += tap_body(u)
+    spout = "M-30 46 L-10 46 Q0 46 0 60 L0 106"
+    b += path(spout, stroke=INK, width=22 + 2 * u) + path(spout, stroke=METAL, width=22)
+    b += ellipse(0, 112, 11, 4, INK_SOFT, width=u * 0.6)
+    b += handle(HANDLE_DX, 0, handle_angle, u)
     return group("tap", b, f"translate({fmt(cx)} {fmt(top)}) scale({fmt(s)})")
 
 
@@ -485,12 +494,22 @@ DEV1 = (470, 560, 0.24)
 BLN1 = {"r": (494, 446, 32, 40), "y": (566, 436, 32, 40)}
 
 
+def deep_box(x, y, w, hgt, lw=LINE):
+    """The top compartment seen from its open front: deep, its back far away."""
+    bx, by, bw, bh = x + w * 0.26, y + hgt * 0.24, w * 0.48, hgt * 0.44
+    b = rect(x, y, w, hgt, WOOD_DARK, width=lw)
+    b += poly([(x, y + hgt), (x + w, y + hgt), (bx + bw, by + bh), (bx, by + bh)], WOOD_SHADE, width=lw * 0.6)    # its floor
+    b += poly([(x, y), (bx, by), (bx, by + bh), (x, y + hgt)], "#6a4930", width=lw * 0.6)
+    b += poly([(x + w, y), (bx + bw, by), (bx + bw, by + bh), (x + w, y + hgt)], "#6a4930", width=lw * 0.6)
+    b += rect(bx, by, bw, bh, "#5a3e29", width=lw * 0.6)
+    b += rect(x, y, w, hgt, "none", width=lw)
+    return group("deep", b)
+
+
 def cabinet1(x, y, w, hgt, top, shelf, gas, lw=LINE):
     b = shadow(x + w / 2, y + hgt, w * 0.5, 10)
     b += shaded_box(x, y, w, hgt, WOOD, WOOD_SHADE, rx=6, width=lw)
-    tx, ty, tw, th = top
-    b += rect(tx, ty, tw, th, WOOD_DARK, width=lw, rx=3)                            # deep and dark
-    b += rect(tx + tw * 0.14, ty + th * 0.16, tw * 0.72, th * 0.66, INK_SOFT, stroke=None, opacity=0.55)
+    b += deep_box(*top, lw)                                                        # high, deep and dark
     for r_ in (shelf, gas):
         sx, sy, sw, sh = r_
         b += rect(sx, sy, sw, sh, WOOD_SHADE, width=lw, rx=3)
@@ -540,18 +559,6 @@ CABZ = (96, 140, 448, 1000)
 CABZ_TOP = (124, 166, 392, 276)
 CABZ_SHELF = (124, 470, 392, 290)
 CABZ_GAS = (124, 790, 392, 330)
-
-
-def deep_box(x, y, w, hgt, lw=LINE):
-    """The top compartment seen from its open front: deep, its back far away."""
-    bx, by, bw, bh = x + w * 0.26, y + hgt * 0.24, w * 0.48, hgt * 0.44
-    b = rect(x, y, w, hgt, WOOD_DARK, width=lw)
-    b += poly([(x, y + hgt), (x + w, y + hgt), (bx + bw, by + bh), (bx, by + bh)], WOOD_SHADE, width=lw * 0.6)    # its floor
-    b += poly([(x, y), (bx, by), (bx, by + bh), (x, y + hgt)], "#6a4930", width=lw * 0.6)
-    b += poly([(x + w, y), (bx + bw, by), (bx + bw, by + bh), (x + w, y + hgt)], "#6a4930", width=lw * 0.6)
-    b += rect(bx, by, bw, bh, "#5a3e29", width=lw * 0.6)
-    b += rect(x, y, w, hgt, "none", width=lw)
-    return group("deep", b)
 
 
 def cabinet_closeups():
@@ -615,7 +622,7 @@ def sink_closeups():
     view_picture("up_st1_1_sink", b)
     picture("st1_1_sink_ito", (80, 740, 80, 140), cord("M112 748 C100 780 134 796 118 824 C108 842 122 860 136 856", 6))
     spot("透明_st1_1_sink_1", (20, 320, 170, 560))
-    spot("透明_st1_1_sink_2", (300, 310, 220, 270))
+    spot("透明_st1_1_sink_2", (200, 300, 240, 290))
 
     # the towel, close: something tangled in its fringe
     b = backdrop() + towel(160, 200, 320, 700)
@@ -650,11 +657,10 @@ def sink_closeups():
             rect(296, mouth - 28, 44, 40, BLUE_SHADE, width=LINE, rx=10)
             + path(f"M300 {mouth + 8} C282 {mouth + 70} 300 {mouth + 110} 322 {mouth + 116} C346 {mouth + 106} 356 {mouth + 60} 336 {mouth + 8} Z",
                    fill=BLUE, width=LINE))
-    handle_box = (hx - 80, hy - 40, 160, 110)
+    handle_box = (hx + HANDLE_DX * TS - 72, hy - 40, 144, 90)     # the handle and the body's top
     def handle_frame(angle):
         u = LINE / TS
-        return group("handle", rect(-34, 22, 68, 50, METAL, width=u, rx=12) + handle(0, 0, angle, u),
-                     f"translate({hx} {hy}) scale({TS})")
+        return group("handle", tap_body(u) + handle(HANDLE_DX, 0, angle, u), f"translate({hx} {hy}) scale({TS})")
     picture("st1_1_tap_anm_02", handle_box, rect(*handle_box, WALL_SHADE, stroke=None) + handle_frame(45))
     for i, r_ in ((3, 50), (4, 80), (5, 110), (6, 136)):
         cy = mouth + r_ * 1.05
@@ -672,7 +678,7 @@ def sink_closeups():
     tied = (rect(296, mouth - 28, 44, 40, BLUE_SHADE, width=LINE, rx=10) + water_balloon(TAPX, cy, r_, knot_top=False)
             + poly([(TAPX - 22, mouth + 2), (TAPX + 22, mouth + 2), (TAPX, mouth + 26)], BLUE_SHADE) + sparkle)
     picture("st1_1_tap_anm_08", box8, tied)
-    spot("透明_s1_1_tap_1", (180, 190, 280, 300))
+    spot("透明_s1_1_tap_1", (130, 190, 330, 300))
 
 
 # ---- the table: the mouse and the button device ---------------------------------------------------
