@@ -139,16 +139,15 @@ def water_balloon(cx, cy, r, lw=LINE, knot_top=True):
     body = ""
     if knot_top:
         body += poly([(cx - r * 0.16, cy - r * 1.16), (cx + r * 0.16, cy - r * 1.16), (cx, cy - r * 0.9)], shade, width=lw * 0.8)
-    body += path(f"M{fmt(cx)} {fmt(cy - r * 0.98)} C{fmt(cx + r * 1.3)} {fmt(cy - r * 0.7)} {fmt(cx + r * 1.2)} {fmt(cy + r)} "
-                 f"{fmt(cx)} {fmt(cy + r)} C{fmt(cx - r * 1.2)} {fmt(cy + r)} {fmt(cx - r * 1.3)} {fmt(cy - r * 0.7)} "
-                 f"{fmt(cx)} {fmt(cy - r * 0.98)} Z", fill=shade, width=lw)
+    outline = (f"M{fmt(cx)} {fmt(cy - r * 0.98)} C{fmt(cx + r * 1.3)} {fmt(cy - r * 0.7)} {fmt(cx + r * 1.2)} {fmt(cy + r)} "
+               f"{fmt(cx)} {fmt(cy + r)} C{fmt(cx - r * 1.2)} {fmt(cy + r)} {fmt(cx - r * 1.3)} {fmt(cy - r * 0.7)} "
+               f"{fmt(cx)} {fmt(cy - r * 0.98)} Z")
+    body += path(outline, fill=shade, width=lw)
     body += ellipse(cx - r * 0.1, cy + r * 0.02, r * 0.82, r * 0.8, fill, stroke=None)
     body += path(f"M{fmt(cx - r * 0.6)} {fmt(cy + r * 0.35)} Q{fmt(cx)} {fmt(cy + r * 0.6)} {fmt(cx + r * 0.6)} {fmt(cy + r * 0.35)}",
                  stroke=GLASS, width=lw * 1.1)
     body += ellipse(cx - r * 0.4, cy - r * 0.3, r * 0.16, r * 0.24, HIGHLIGHT, stroke=None, opacity=0.85)
-    body += path(f"M{fmt(cx)} {fmt(cy - r * 0.98)} C{fmt(cx + r * 1.3)} {fmt(cy - r * 0.7)} {fmt(cx + r * 1.2)} {fmt(cy + r)} "
-                 f"{fmt(cx)} {fmt(cy + r)} C{fmt(cx - r * 1.2)} {fmt(cy + r)} {fmt(cx - r * 1.3)} {fmt(cy - r * 0.7)} "
-                 f"{fmt(cx)} {fmt(cy - r * 0.98)} Z", width=lw)
+    body += path(outline, width=lw)
     return body
 
 
@@ -204,7 +203,7 @@ def device(x, y, s, plate=True):
         p += path("M222 280 L262 280 M250 268 L262 280 L250 292", stroke=INK, width=fine * 1.5)
         b += group("plate", p)
     b += ellipse(EYELET[0], EYELET[1], 14, 8, STEEL, width=lw * 0.8) + ellipse(EYELET[0], EYELET[1], 6, 3, INK, stroke=None)
-    b += slot(0, False, 0)
+    b += slot(0, False, 0, lw)
     return _dev(x, y, s, b)
 
 
@@ -413,11 +412,11 @@ def scale_body(x, y, s, level=0, load=False, small=False):
     if not small:
         for n, a in ((0, -150), (1, -90), (2, -30)):
             r = math.radians(a)
-            b += line(200 + math.cos(r) * 72, 270 + math.sin(r) * 72, 200 + math.cos(r) * 86, 270 + math.sin(r) * 86, width=u)
-            b += digit(n, 200 + math.cos(r) * 50, 270 + math.sin(r) * 50, 30, width=u * 1.1)
+            b += line(200 + math.cos(r) * 84, 270 + math.sin(r) * 84, 200 + math.cos(r) * 93, 270 + math.sin(r) * 93, width=u)
+            b += digit(n, 200 + math.cos(r) * 64, 270 + math.sin(r) * 64, 30, width=u * 1.1)
         needle = {0: -150, 0.5: -120, 1: -90, 1.5: -60, 2: -30}[level]
         r = math.radians(needle)
-        b += line(200, 270, 200 + math.cos(r) * 80, 270 + math.sin(r) * 80, stroke=RED_SHADE, width=u * 1.6)
+        b += line(200, 270, 200 + math.cos(r) * 42, 270 + math.sin(r) * 42, stroke=RED_SHADE, width=u * 1.8)   # it points at a digit
         b += circle(200, 270, 10, STEEL, width=u * 0.8)
     else:
         b += ellipse(170, 240, 22, 14, HIGHLIGHT, stroke=None, opacity=0.6)
@@ -461,11 +460,6 @@ def open_door_of(rect_, side, lw=LINE):
         pts = [(x, y - hgt * 0.03), (x - leaf, y + hgt * 0.04), (x - leaf, y + hgt * 0.96), (x, y + hgt * 1.03)]
     b += poly(pts, WOOD, width=lw)
     return b
-
-
-def shelf_in(rect_, at, lw=LINE):
-    x, y, w, hgt = rect_
-    return rect(x + lw, y + hgt * at, w - 2 * lw, hgt * 0.05, WOOD, width=lw * 0.7)
 
 
 def ruler(x0, y0, x1, y1, width, lw=LINE):
@@ -534,14 +528,7 @@ def room1():
     picture("obj_st01_1_bln_mizu", (90, 510, 110, 50), flat_balloon(96, 516, 96, "w", lw=3))
     picture("obj_st01_1_ito", (330, 368, 50, 70), cord("M350 372 C346 392 364 398 356 412 C350 422 360 428 366 426", 3.5))
     picture("obj_st01_1_nezu", (288, 536, 130, 108), mouse(354, 640, 0.8))
-    x, y, s = DEV1
-    for c in "ry":
-        picture(f"obj_st01_1_bln_{c}", balloon_box(BLN1, c, x, y, s), tied_balloons(x, y, s, c, BLN1))
-    both = balloon_box(BLN1, "ry", x, y, s)
-    sx, sy, sw, sh = dev_rect(x, y, s, SLOT)
-    bx, by, bw, bh = both
-    box2 = (min(bx, sx), by, max(bx + bw, sx + sw) - min(bx, sx), sy + sh - by)
-    picture("obj_st01_1_bln_2", box2, tied_balloons(x, y, s, "ry", BLN1) + slot_frame(x, y, s, 3, True, 2))
+    tied_set("obj_st01_1_bln_", DEV1, BLN1)
 
     spot("透明_bg_st01_1_1", (26, 166, 240, 698))
     spot("透明_bg_st01_1_2", (300, 190, 316, 236))
@@ -689,18 +676,15 @@ BLNZ = {"r": (300, 250, 96, 116), "y": (500, 220, 96, 116)}
 
 
 def tied_set(prefix, dev, spots):
-    """The first balloon's pictures (one each colour) and the second's (both, and the slider up)."""
+    """The first balloon's pictures, one each colour (PREFIXr, PREFIXy), and the
+    second's (PREFIX2): both balloons, and the slider up with the lamp lit."""
     x, y, s = dev
     for c in "ry":
         picture(f"{prefix}{c}", balloon_box(spots, c, x, y, s), tied_balloons(x, y, s, c, spots))
-
-
-def both_tied(name, dev, spots):
-    x, y, s = dev
     bx, by, bw, bh = balloon_box(spots, "ry", x, y, s)
     sx, sy, sw, sh = dev_rect(x, y, s, SLOT)
     box = (min(bx, sx), by, max(bx + bw, sx + sw) - min(bx, sx), sy + sh - by)
-    picture(name, box, tied_balloons(x, y, s, "ry", spots) + slot_frame(x, y, s, 3, True, 2))
+    picture(f"{prefix}2", box, tied_balloons(x, y, s, "ry", spots) + slot_frame(x, y, s, 3, True, 2))
 
 
 def table_closeups():
@@ -708,7 +692,6 @@ def table_closeups():
     view_picture("up_st1_1_table", b)
     picture("st1_1_table_nezu", (40, 570, 250, 200), mouse(166, 762, 1.5))
     tied_set("st1_1_table_bln_", DEVT, BLNT)
-    both_tied("st1_1_table_bln_2", DEVT, BLNT)
     spot("透明_st1_1_table_1", (40, 560, 260, 220))
     spot("透明_st1_1_table_2", (340, 570, 280, 200))
 
@@ -781,7 +764,7 @@ CAB2 = (320, 590, 270, 270)
 SCALE2 = (382, 590 - 412 * 0.36, 0.36)
 
 
-def opened_box(r_, side, grow=0.3):
+def opened_box(r_, side):
     x, y, w, hgt = r_
     leaf = w * 0.28
     x0 = x if side == "right" else x - leaf
@@ -849,15 +832,16 @@ def room2():
     spot("透明_s1_2_cabinet_3", tuple(round(v) for v in left))
 
     # the scale, close: the water balloon weighed, the needle at 1, then at 2
-    SX, SY, SS = 120, 380, 1.0
+    SS = 1.2
+    SX, SY = (640 - 400 * SS) / 2, 790 - 412 * SS
     base = rect(0, 790, 640, 400, WOOD, width=LINE)
     view_picture("up_st1_2_scale", backdrop() + base + scale_body(SX, SY, SS))
-    whole = (SX - 10, SY - 120, 420, 790 - (SY - 120) - 2)
+    whole = (round(SX - 10), round(SY - 120), round(400 * SS + 20), round(790 - (SY - 120) - 2))
     for name, level, load in (("st1_2_scale_1", 0.5, True), ("st1_2_scale_2", 1, False),
                               ("st1_2_scale_3", 1.5, True), ("st1_2_scale_4", 2, False)):
         picture(name, whole, rect(*whole, WALL_SHADE, stroke=None) + scale_body(SX, SY, SS, level, load))
     for n in ("1", "2"):
-        spot(f"透明_st1_2_scale_{n}", (SX - 10, SY + 60, 420, 350))
+        spot(f"透明_st1_2_scale_{n}", (round(SX - 10), round(SY + 60 * SS), round(400 * SS + 20), round(352 * SS)))
 
 
 
