@@ -888,7 +888,7 @@ def start_screen():
     # the banner over the rooms at the clear
     c = rect(44, 426, 552, 212, UI_BUTTON_SHADE, width=LINE, rx=24) + rect(46, 428, 548, 192, UI_PANEL, stroke=None, rx=22)
     c += rect(44, 426, 552, 212, "none", width=LINE, rx=24)
-    c += balloon(88, 470, 26, 32, "r", 3) + balloon(552, 462, 26, 32, "y", 3)
+    c += balloon(78, 458, 20, 26, "r", 3) + balloon(562, 458, 20, 26, "y", 3)      # above the words
     picture("txt_clear_1", (40, 422, 560, 220), c)
 
 
