@@ -867,23 +867,20 @@ def items():
 
 # ==== the start screen ================================================================================
 def start_screen():
-    b = room()
-    for y, fill, shade in ((712, UI_BUTTON, UI_BUTTON_SHADE), (872, UI_SECOND, UI_SECOND_SHADE)):
-        b += rect(130, y - 55, 380, 110, shade, width=LINE, rx=18)
-        b += rect(132, y - 53, 376, 92, fill, stroke=None, rx=16)
-        b += rect(130, y - 55, 380, 110, "none", width=LINE, rx=18)
-    view_picture("bg_st01_0", b)
-    # a picture on the wall: the mouse, and the balloons on the device
-    a = rect(90, 290, 460, 320, PAPER, width=LINE, rx=24)
-    a += rect(108, 308, 424, 284, WALL_SHADE, stroke=None, rx=16)
-    a += rect(108, 540, 424, 52, WOOD, stroke=None) + line(108, 540, 532, 540)
-    a += mouse(200, 542, 0.9)
-    a += device(330, 456, 0.3, plate=False)
-    a += tied_balloons(330, 456, 0.3, "ry", {"r": (368, 362, 38, 46), "y": (446, 348, 38, 46)})
-    a += rect(90, 290, 460, 320, "none", width=LINE, rx=24)
-    picture("bg_st01_0_art", (86, 286, 468, 328), a)
-    spot("透明_bg_st01_new", (130, 657, 380, 110))
-    spot("透明_bg_st01_con", (130, 817, 380, 110))
+    """The shared start frame, its plaque holding the stage's name (texts of
+    the scene) and this picture: the mouse, and the balloons on the device."""
+    placed["bg_st01_0"] = (None, None, None, None, "Images/Stage/ui/start_frame")
+    a = rect(100, 408, 440, 196, WALL, width=LINE, rx=18)
+    a += rect(104, 412, 432, 30, WALL_SHADE, stroke=None, rx=14)
+    a += rect(102, 552, 436, 50, WOOD, stroke=None, rx=14) + line(102, 552, 538, 552)
+    a += mouse(210, 554, 0.75)
+    a += device(330, 496, 0.19, plate=False)
+    a += tied_balloons(330, 496, 0.19, "ry", {"r": (382, 448, 22, 27), "y": (430, 440, 22, 27)})
+    a += rect(100, 408, 440, 196, "none", width=LINE, rx=18)
+    picture("bg_st01_0_art", (96, 404, 448, 204), a)
+    for name, colour, y in (("new", "orange", 657), ("con", "blue", 817)):
+        placed[f"bg_st01_0_{name}"] = (130, y, 380, 110, f"Images/Stage/ui/btn_{colour}_380x110")
+        spot(f"透明_bg_st01_{name}", (130, y, 380, 110))
 
     # the banner over the rooms at the clear
     c = rect(44, 426, 552, 212, UI_BUTTON_SHADE, width=LINE, rx=24) + rect(46, 428, 548, 192, UI_PANEL, stroke=None, rx=22)
