@@ -1,7 +1,8 @@
 // Stage 1's views drawn for the first time on a 1080 x 1920 screen: each
-// room view and close-up as the player first opens it, its pictures
-// rasterised from their SVG sources at the size they take there (the goal:
-// within one frame at 24 frames a second, 41.7 ms).
+// room view and close-up as the player first opens it, every picture it
+// shows rasterised from its SVG source at the size it takes there, and its
+// texts (the goal: within one frame at 24 frames a second, 41.7 ms). The
+// view's own picture alone is in the Svg benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,10 +16,11 @@
 namespace {
 
 const std::vector<std::string> kViews = {
-    "bg_st01_0",     "bg_st01_1",         "bg_st01_2",        "up_s1_1_cabinet", "up_s1_1_cabinet_r",
-    "up_s1_1_cabinet_t", "up_s1_1_gas",   "up_st1_1_gas_z",   "up_st1_1_sink",   "up_st1_1_towel",
-    "up_st1_1_towel_z", "up_s1_1_tap",    "up_st1_1_table",   "up_st1_1_nezu",   "up_st1_1_button",
-    "up_st1_1_button_anm_door_01", "up_s1_2_door", "up_s1_2_cabinet", "up_st1_2_scale", "z_itm_bln_r_1",
+    "bg_st01_0",      "bg_st01_1",       "bg_st01_2",      "up_s1_1_cabinet", "up_s1_1_cabinet_r",
+    "up_s1_1_cabinet_t", "up_s1_1_gas",  "up_st1_1_gas_z", "up_st1_1_sink",   "up_st1_1_towel",
+    "up_st1_1_towel_z", "up_s1_1_tap",   "up_st1_1_table", "up_st1_1_nezu",   "up_st1_1_button",
+    "up_st1_1_button_anm_door_01",       "up_s1_2_door",   "up_s1_2_cabinet", "up_st1_2_scale",
+    "z_itm_bln_r_1",
 };
 
 // The stage's scene loaded as the game has it at start (nothing run yet),
@@ -37,19 +39,7 @@ void BM_Stage1ViewFirstDraw(benchmark::State& state, const std::string& view) {
     }
 }
 
-// One view's own picture alone, rasterised at the game's area's size on that
-// screen (888 x 1920): the part of a first draw that grows with the screen.
-void BM_Stage1ViewPicture(benchmark::State& state, const std::string& file) {
-    std::string error;
-    for (auto _ : state) benchmark::DoNotOptimize(testing_support::pictures().rasterize(file, 888, 1920, error));
-}
-
 const bool registered = [] {
-    for (const std::string file : {"Images/Stage/st11/bg_st01_1.svg", "Images/Stage/st11/up_st1_2_scale.svg",
-                                   "Images/Stage/common/closeup_item.svg"})
-        benchmark::RegisterBenchmark(("BM_Stage1ViewPicture/" + file).c_str(), BM_Stage1ViewPicture,
-                                     std::string(TRELM_CONTENT_DIR) + "/" + file)
-            ->Unit(benchmark::kMillisecond);
     for (const auto& v : kViews)
         benchmark::RegisterBenchmark(("BM_Stage1ViewFirstDraw/" + v).c_str(), BM_Stage1ViewFirstDraw, v)
             ->Unit(benchmark::kMillisecond);

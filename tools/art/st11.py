@@ -1,5 +1,6 @@
 """Stage 1's pictures: two rooms of the laboratory, their close-ups, the
-frames of its step sequences, the start screen and the stage's own items.
+frames of its step sequences, the start screen's picture (on the shared
+start frame), the clear banner and the stage's own items.
 
     python3 tools/art/st11.py
 
@@ -9,10 +10,11 @@ picture and tap spot below is drawn (or laid) in its view's own
 coordinates (640 x 1384, y down), and the script writes the element's
 pos= and size= (and a picture's sprite) into content/scenes/st11.scene,
 so a spot always lies over what it stands for. Elements it does not know
-(texts, the footer) keep what the scene says.
+(texts) keep what the scene says; a picture drawn elsewhere (the shared
+arrows, buttons and backdrops) is only placed.
 
 Frames of a sequence are drawn at the place of the thing they change; where
-a frame replaces what is under it (a lever moved, a mouse gone) it repaints
+a frame replaces what is under it (a slider moved, a mouse gone) it repaints
 that part of the picture whole.
 """
 import math
