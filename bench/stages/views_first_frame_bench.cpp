@@ -76,6 +76,7 @@ void BM_ViewFirstFrame(benchmark::State& state, const char* sceneName) {
     state.counters["median_ms"] = seconds.empty() ? 0 : seconds[seconds.size() / 2] * 1000;
     state.SetLabel("slowest: " + slowestName);
 }
+BENCHMARK_CAPTURE(BM_ViewFirstFrame, st11, "st11")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st17, "st17")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
