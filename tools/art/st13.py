@@ -11,6 +11,7 @@ overlays line up with the view under them by construction. PLACES holds
 each element's box; the scene's pos and size follow it (centre-origin,
 y up: pos = (left + w/2 - 320, 692 - top - h/2)).
 """
+import re
 import sys
 from pathlib import Path
 
@@ -29,8 +30,12 @@ FRAME = "#b08a4a"
 COLOURS = {1: LAMP_RED, 2: LAMP_GREEN, 3: LAMP_BLUE}
 SCREEN = h.INK            # the display's glass, dark
 DIGIT = h.LAMP_ON
-WATER = "#7cc6ee"
-WATER_SHADE = "#5aa6d4"
+GHOST = h.INK_SOFT        # a display's unlit segments, a glass's inside
+WATER = h.BLUE            # water, seen through glass (at WATER_OPACITY)
+WATER_OPACITY = 0.55
+WATER_SHADE = h.BLUE_SHADE
+BOX = h.STEEL             # the colour-button box
+BOX_SHADE = h.INK_SOFT
 
 PLACES = {}  # element name -> (left, top, width, height) in its view
 
@@ -65,26 +70,29 @@ def poly(points, fill, stroke=h.INK, width=h.LINE):
     return h.path(d, fill=fill, stroke=stroke, width=width)
 
 
-def lighten(hexcol, k=0.5):
-    c = [int(hexcol[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{int(v + (255 - v) * k):02x}" for v in c)
+def glint(shape, opacity):
+    """A shape again in white at `opacity`: the lit, lighter part of a coloured thing."""
+    return re.sub(r'fill="[^"]+"', f'fill="{h.HIGHLIGHT}"', shape, count=1).replace("<", f'<g opacity="{opacity}"><', 1) + "</g>\n"
 
 
-def darken(hexcol, k=0.25):
-    c = [int(hexcol[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{int(v * (1 - k)):02x}" for v in c)
+def dim(shape, opacity):
+    """A shape again in ink at `opacity`: the shaded, duller part of a coloured thing."""
+    return re.sub(r'fill="[^"]+"', f'fill="{h.INK}"', shape, count=1).replace("<", f'<g opacity="{opacity}"><', 1) + "</g>\n"
 
 
 # ---- digits ---------------------------------------------------------------------------------
 # Seven segments: a top, b upper right, c lower right, d bottom, e lower
 # left, f upper left, g middle.
-SEGMENTS = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd"}
+SEGMENTS = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 8: "abcdefg"}
 
 
-def seven(d, x, y, hgt, colour=DIGIT, off=None):
-    """A seven-segment digit, its top left at (x, y), `hgt` tall and half as wide."""
+def seven(d, x, y, hgt, colour=DIGIT, off=None, centred=False):
+    """A seven-segment digit, its top left at (x, y), `hgt` tall and half as wide;
+    a centred 1 stands in the middle of its place rather than at its right."""
     w = hgt * 0.55
     t = hgt * 0.13
+    if centred and d == 1:
+        x -= (w - t) / 2
     segs = {
         "a": (x + t * 0.6, y, w - t * 1.2, t), "d": (x + t * 0.6, y + hgt - t, w - t * 1.2, t),
         "g": (x + t * 0.6, y + hgt / 2 - t / 2, w - t * 1.2, t),
@@ -124,10 +132,10 @@ def lamp(cx, cy, r, colour=None):
         out += h.circle(cx, cy, r * 1.35, colour, stroke=None, opacity=0.28)
     out += h.circle(cx, cy, r, colour or h.LAMP_OFF)
     if colour:
-        out += h.circle(cx, cy, r * 0.62, lighten(colour, 0.45), stroke=None)
+        out += h.circle(cx, cy, r * 0.62, h.HIGHLIGHT, stroke=None, opacity=0.45)
     else:
         out += h.path(f"M{f(cx - r * 0.7)} {f(cy + r * 0.55)} A{f(r)} {f(r)} 0 0 0 {f(cx + r * 0.7)} {f(cy + r * 0.55)}",
-                      stroke=darken(h.LAMP_OFF, 0.2), width=max(2, r * 0.12))
+                      stroke=h.INK_SOFT, width=max(2, r * 0.12))
     out += h.ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.22, r * 0.14, h.HIGHLIGHT, stroke=None, opacity=0.85)
     return out
 
@@ -142,7 +150,7 @@ def flask_body(water):
     out = h.ellipse(52, 94, 36, 5, h.SHADOW, stroke=None, opacity=h.SHADOW_OPACITY)
     out += h.path(neck, fill=h.GLASS, width=h.ITEM_LINE)
     if water:
-        out += h.path("M14 62 C30 57 70 57 86 62 C88 86 72 92 50 92 C28 92 12 86 14 62 Z", fill=WATER, stroke=None)
+        out += h.path("M14 62 C30 57 70 57 86 62 C88 86 72 92 50 92 C28 92 12 86 14 62 Z", fill=WATER, stroke=None, opacity=WATER_OPACITY)
         out += h.path("M14 62 C30 57 70 57 86 62", stroke=WATER_SHADE, width=3)
     out += h.path("M22 60 C22 50 30 44 36 42", stroke=h.HIGHLIGHT, width=4)
     out += h.rect(37, 4, 26, 8, h.PAPER_SHADE, width=4, rx=3)
@@ -206,12 +214,6 @@ def handle_body():
     return out
 
 
-def handle_side(cx, y, w, colour=h.RED):
-    """A tap's handle seen from the front: a bar with round ends."""
-    return (h.rect(cx - w / 2, y, w, w * 0.2, colour, rx=w * 0.1) + h.rect(cx - w * 0.1, y + w * 0.2 - 2, w * 0.2, w * 0.12, h.RED_SHADE, width=3)
-            + h.ellipse(cx - w * 0.3, y + w * 0.06, w * 0.08, w * 0.03, h.HIGHLIGHT, stroke=None, opacity=0.8))
-
-
 def tap_body(cx, base, s):
     """A tap on the counter, seen from the front: its post, the spout bending
     over the basin, and the stem its handle sits on (the stem's top at base - 74 s)."""
@@ -243,14 +245,14 @@ def bear(cx, cy, s, right_eye=False, hole=True):
     out = h.shadow(cx, cy + 64 * s, 44 * s, 6 * s)
     bx, by = p(50, 96)
     out += h.ellipse(bx, by, 40 * s, 34 * s, h.WOOD)                              # body
-    out += h.ellipse(bx, by + 6 * s, 22 * s, 20 * s, lighten(h.WOOD, 0.35), stroke=None)
+    out += h.ellipse(bx, by + 6 * s, 22 * s, 20 * s, h.PAPER_SHADE, stroke=None)
     for ex in (18, 82):                                                           # ears
         x, y = p(ex, 14)
         out += h.circle(x, y, 13 * s, h.WOOD) + h.circle(x, y, 6 * s, h.WOOD_SHADE, stroke=None)
     hx, hy = p(50, 42)
     out += h.circle(hx, hy, 34 * s, h.WOOD)                                       # head
     mx, my = p(50, 54)
-    out += h.ellipse(mx, my, 14 * s, 10 * s, lighten(h.WOOD, 0.35), width=max(2, 3 * s))
+    out += h.ellipse(mx, my, 14 * s, 10 * s, h.PAPER_SHADE, width=max(2, 3 * s))
     nx, ny = p(50, 50)
     out += h.ellipse(nx, ny, 5 * s, 3.5 * s, h.INK, stroke=None)
     lx, ly = p(36, 36)
@@ -273,7 +275,7 @@ def weight(x, y, w, hgt):
     out = h.shadow(x + w / 2, y + hgt, w * 0.55, hgt * 0.08)
     out += h.path(f"M{f(x + w * 0.12)} {f(y)} L{f(x + w * 0.88)} {f(y)} L{f(x + w)} {f(y + hgt)} L{f(x)} {f(y + hgt)} Z", fill=h.STEEL)
     out += h.path(f"M{f(x + w * 0.16)} {f(y + 4)} L{f(x + w * 0.5)} {f(y + 4)} L{f(x + w * 0.42)} {f(y + hgt - 4)} L{f(x + 6)} {f(y + hgt - 4)} Z",
-                  fill=lighten(h.STEEL, 0.25), stroke=None)
+                  fill=h.METAL_SHADE, stroke=None)
     out += h.path(f"M{f(x + w * 0.12)} {f(y)} L{f(x + w * 0.88)} {f(y)} L{f(x + w)} {f(y + hgt)} L{f(x)} {f(y + hgt)} Z")
     out += h.path(f"M{f(x + w * 0.3)} {f(y)} C{f(x + w * 0.3)} {f(y - hgt * 0.5)} {f(x + w * 0.7)} {f(y - hgt * 0.5)} {f(x + w * 0.7)} {f(y)}",
                   width=max(3, w * 0.05))
@@ -286,13 +288,8 @@ def cheese_at(x, y, size):
 
 
 # ---- the rooms ----------------------------------------------------------------------------
-def wall_text_room():
-    return h.room()
-
-
 # -- room 1: the desk with the lamp device, the painting, the door ---------------------------
-D1 = dict(desk=(24, 640, 316), device=(110, 470, 220, 170))
-
+DESK1 = (24, 640, 316)   # the desk's left, the front edge of its top, its width
 
 # The lamp device in its own 600 x 620 frame; the close-up draws it at size
 # 1, the desk and the room at a smaller size, so it is one device everywhere.
@@ -324,7 +321,7 @@ def device_static():
     out += h.rect(x, y, w, hh, h.STEEL, rx=12)
     x, y, w, hh = DISPLAY_BOX
     out += h.rect(x, y, w, hh, SCREEN, rx=6)
-    out += h.path(f"M{f(x + 16)} {f(y + 30)} L{f(x + 46)} {f(y + 12)}", stroke="#5a5060", width=6)
+    out += h.path(f"M{f(x + 16)} {f(y + 30)} L{f(x + 46)} {f(y + 12)}", stroke=GHOST, width=6)
     for cx, cy in LAMP_C:
         out += lamp_ring(cx, cy, LAMP_R) + lamp(cx, cy, LAMP_R)
     x, y, w, hh = STAND
@@ -334,7 +331,8 @@ def device_static():
         for i, bx in enumerate(BUTTON_X[side]):
             c = COLOURS[i + 1]
             out += h.rect(bx - 34, BUTTON_Y - 34, 68, 68, h.STEEL, rx=14, width=3)
-            out += h.rect(bx - BUTTON_S / 2, BUTTON_Y - BUTTON_S / 2, BUTTON_S, BUTTON_S, darken(c, 0.1), rx=12)
+            out += h.rect(bx - BUTTON_S / 2, BUTTON_Y - BUTTON_S / 2, BUTTON_S, BUTTON_S, c, rx=12)
+            out += dim(h.rect(bx - BUTTON_S / 2, BUTTON_Y - BUTTON_S / 2, BUTTON_S, BUTTON_S, c, stroke=None, rx=12), 0.15)
             out += h.rect(bx - BUTTON_S / 2 + 4, BUTTON_Y - BUTTON_S / 2 + 4, BUTTON_S - 16, BUTTON_S - 18, c, stroke=None, rx=9)
     # the lever's panel: a slot in a dark plate
     x, y, w, hh = LEVER_PANEL
@@ -386,7 +384,7 @@ def display(left, middle, right):
     x, y, w, hh = DISPLAY_BOX
     out = h.rect(x, y, w, hh, SCREEN, rx=6)
     for i in range(3):
-        out += seven(0, x + 44 + i * 133, y + 14, 84, colour="#4a4150") + seven(1, x + 44 + i * 133, y + 14, 84, colour="#4a4150")
+        out += f'<g opacity="0.5">{seven(8, x + 44 + i * 133, y + 14, 84, colour=GHOST)}</g>\n'
     for i, d in enumerate((left, middle, right)):
         out += seven(d, x + 44 + i * 133, y + 14, 84)
     iy = y + 124
@@ -418,7 +416,7 @@ def room1_static():
     # the doorway: light beyond, the door leaf swung in against the frame
     out += doorway(400, 380, 210, 480)
     # the desk
-    x, y, w = D1["desk"]
+    x, y, w = DESK1
     out += desk(x, y, w, 860 - y, (110, 668, 150, 48))
     ox, oy, s = ROOM_DEV
     out += h.shadow(ox + DEV_W * s / 2, 640, DEV_W * s * 0.5, 6)
@@ -427,8 +425,8 @@ def room1_static():
 
 
 def doorway(x, y, w, hgt, frame=10):
-    out = h.rect(x, y, w, hgt, "#fff3c4", stroke=None)
-    out += h.rect(x, y + hgt * 0.67, w, hgt * 0.33, "#f4e2a8", stroke=None)
+    out = h.rect(x, y, w, hgt, h.PAPER, stroke=None)
+    out += h.rect(x, y + hgt * 0.67, w, hgt * 0.33, h.PAPER_SHADE, stroke=None)
     out += h.path(f"M{f(x)} {f(y)} L{f(x + w * 0.19)} {f(y + hgt * 0.04)} L{f(x + w * 0.19)} {f(y + hgt * 0.98)} L{f(x)} {f(y + hgt)} Z", fill=h.WOOD_SHADE)
     out += h.rect(x - frame, y - frame, w + 2 * frame, hgt + frame, "none", stroke=h.WOOD_DARK, width=frame)
     out += h.rect(x - frame * 1.5, y - frame * 1.5, w + 3 * frame, hgt + frame * 1.5, "none", width=h.LINE)
@@ -447,7 +445,7 @@ def desk(x, y, w, hgt, drawer):
     out += h.rect(x + 4, y + 2 * k, w - 8, 8 * k, h.WOOD, stroke=None, rx=3)
     dx, dy, dw, dh = drawer
     out += h.rect(dx, dy, dw, dh, h.WOOD_DARK, rx=3)
-    out += h.rect(dx + 8 * k, dy + 4 * k, dw - 16 * k, 10 * k, "#5a3e28", stroke=None)
+    out += h.rect(dx + 8 * k, dy + 4 * k, dw - 16 * k, 10 * k, h.SHADOW, stroke=None, opacity=0.3)
     return out
 
 
@@ -469,7 +467,7 @@ def painting(x, y, w, hgt, fine=False):
     out = h.rect(x, y, w, hgt, FRAME, rx=4)
     fw = w * 0.07
     out += h.rect(x + fw, y + fw, w - 2 * fw, hgt - 2 * fw, h.PAPER, width=h.LINE_FINE if not fine else h.LINE)
-    out += h.rect(x + fw, y + hgt * 0.7, w - 2 * fw, hgt * 0.3 - fw, "#efe2c8", stroke=None)
+    out += h.rect(x + fw, y + hgt * 0.7, w - 2 * fw, hgt * 0.3 - fw, h.PAPER_SHADE, stroke=None)
     r = min(w, hgt) * 0.13
     cy = y + hgt * 0.5
     out += lamp(x + w * 0.22, cy, r, LAMP_RED)
@@ -563,7 +561,7 @@ def cabinet_parts():
     out += h.shaded_box(x, y, w, hh, h.WOOD, h.WOOD_SHADE, rx=4)
     # behind the glass: the back, a shelf, the weight and the bear
     gx, gy, gw, gh = GLASS_T
-    out += h.rect(gx, gy, gw, gh, lighten(h.WOOD_SHADE, 0.4), width=h.LINE_FINE)
+    out += h.rect(gx, gy, gw, gh, h.WALL_SHADE, width=h.LINE_FINE)
     out += h.rect(gx, gy + gh * 0.78, gw, 8, h.WOOD_DARK, width=h.LINE_FINE)
     out += weight(gx + 12, gy + gh * 0.78 - 26, 44, 26)
     out += bear(gx + gw * 0.72, gy + gh * 0.78 - 34, 0.52)
@@ -574,7 +572,7 @@ def cabinet_parts():
     # inside the lower left and the right cabinets (their doors are elements)
     for (cx, cy, cw, ch) in (LOW_L, RIGHT):
         out += h.rect(cx, cy, cw, ch, h.WOOD_DARK)
-        out += h.rect(cx + 6, cy + 6, cw - 12, ch * 0.1, "#5a3e28", stroke=None)
+        out += h.rect(cx + 6, cy + 6, cw - 12, ch * 0.1, h.SHADOW, stroke=None, opacity=0.3)
     rx_, ry_, rw_, rh_ = RIGHT
     out += h.rect(rx_, ry_ + rh_ * 0.55, rw_, 8, h.WOOD_SHADE, width=h.LINE_FINE)   # its shelf
     # the box on top
@@ -642,7 +640,7 @@ def door_plate_view():
         out += screw(sx, 316, 6) + screw(sx, 454, 6)
     # the lock under it, wired to the lamp device on the desk to its left
     out += h.path("M240 640 C160 640 120 700 0 700", stroke=h.INK, width=16) + h.path("M240 640 C160 640 120 700 0 700", stroke=h.STEEL, width=9)
-    out += h.shaded_box(230, 580, 180, 120, h.STEEL, darken(h.STEEL, 0.2), rx=12)
+    out += h.shaded_box(230, 580, 180, 120, h.STEEL, h.INK_SOFT, rx=12)
     out += h.circle(320, 640, 26, SCREEN) + h.circle(320, 640, 12, h.LAMP_OFF, stroke=None)
     out += h.circle(100, 860, 40, h.YELLOW) + h.circle(88, 848, 10, h.HIGHLIGHT, stroke=None)
     return out
@@ -699,17 +697,17 @@ def drawer_view():
     out += h.rect(30, 460, 580, 440, h.WOOD_SHADE)
     # the drawer pulled out, seen from above its front: its bottom and sides
     out += h.path("M40 500 L600 500 L600 900 L40 900 Z", fill=h.WOOD)
-    out += h.path("M70 530 L570 530 L570 860 L70 860 Z", fill="#8a6444")
+    out += h.path("M70 530 L570 530 L570 860 L70 860 Z", fill=h.WOOD_SHADE)
     out += h.path("M40 500 L70 530 M600 500 L570 530 M40 900 L70 860 M600 900 L570 860", width=h.LINE_FINE)
     return out
 
 
 whole("up_st3_1_drw", drawer_view())
-part("st3_1_drw_driver", (120, 600, 400, 200), place(driver_body(), 320, 700, 3.6, rotate=45))
+part("st3_1_drw_driver", (110, 620, 420, 160), place(driver_body(), 320, 700, 3.6, rotate=-45))
 part("st3_1_drw_close", (30, 480, 580, 440), drawer_view() + h.rect(30, 480, 580, 440, h.WOOD_SHADE, stroke=None)
      + drawer_front(50, 520, 540, 340, label=True))
 spot("透明_st3_1_drw_1", (220, 550, 200, 140))
-spot("透明_st3_1_drw_2", (120, 600, 400, 200))
+spot("透明_st3_1_drw_2", (110, 610, 420, 180))
 
 
 def label_view():
@@ -761,9 +759,7 @@ spot("透明_st3_1_pro_99", at(ox, oy, s_, (-10, -10, DEV_W + 20, DEV_H + 20)))
 # the stand between the lamps, up close
 def stand_view():
     out = backdrop() + h.rect(0, 0, 640, 1092, h.METAL, stroke=None)
-    out += h.rect(-20, 200, 120, 700, h.METAL_SHADE, rx=30) + h.rect(540, 200, 120, 700, h.METAL_SHADE, rx=30)
-    for cx in (-40, 680):
-        out += lamp_ring(cx, 480, 150) + lamp(cx, 480, 150)
+    out += h.rect(60, 180, 520, 880, h.METAL_SHADE, rx=30) + h.rect(80, 200, 480, 840, h.METAL, stroke=None, rx=22)
     out += h.rect(270, 850, 100, 160, h.STEEL)
     out += h.shaded_box(140, 790, 360, 70, h.METAL_SHADE, h.STEEL, rx=14)
     out += h.ellipse(320, 800, 120, 14, h.STEEL, stroke=None, opacity=0.5)
@@ -780,15 +776,13 @@ BAY = (110, 440, 420, 400)          # the slot and its cover
 SCREWS = ((150, 480), (490, 480), (150, 800), (490, 800))
 
 
-def bay_view(lamp_back):
+def bay_view():
     out = backdrop() + h.rect(0, 300, 640, 700, h.METAL_SHADE, stroke=None) + h.line(0, 300, 640, 300) + h.line(0, 1000, 640, 1000)
     x, y, w, hh = BAY
     out += h.rect(x, y, w, hh, SCREEN, rx=16)
-    out += h.rect(x + 130, y + 60, 160, 290, "#4a4150", stroke=h.STEEL, width=h.LINE_FINE, rx=14)
+    out += h.rect(x + 130, y + 60, 160, 290, GHOST, stroke=h.STEEL, width=h.LINE_FINE, rx=14)
     out += h.rect(x + 190, y + 48, 40, 16, h.METAL, width=3, rx=3)                     # the + contact
     out += h.path(f"M{f(x + 180)} {f(y + 350)} q10 -14 20 0 q10 14 20 0 q10 -14 20 0", stroke=h.METAL, width=5)  # the spring
-    if lamp_back:
-        out += h.path("M320 300 L320 200", stroke=h.STEEL, width=10) + h.circle(320, 170, 50, h.LAMP_OFF) + lamp_ring(320, 170, 30)
     return out
 
 
@@ -811,14 +805,14 @@ def battery_in(lifted=0, tilt=0):
     return place(battery_body(), x, y - lifted, s, rotate=tilt)
 
 
-whole("up_st3_1_pro_r_z", bay_view(True))
+whole("up_st3_1_pro_r_z", bay_view())
 part("st3_1_pro_r_z_cover", BAY, bay_cover())
 for i, (sx, sy) in enumerate(SCREWS):
     loose_x = sx + (34 if sx < 320 else -34)
-    part(f"st3_1_pro_r_z_cover_anm_0{i + 1}", (sx - 40, sy - 30, 80, 60), bay_cover()
+    part(f"st3_1_pro_r_z_cover_anm_0{i + 1}", (sx - 55 if sx < 320 else sx - 55, sy - 35, 110, 70), bay_cover()
          + h.circle(sx, sy, 12, SCREEN, stroke=None) + f'<g transform="rotate(60 {loose_x} {sy + 6})">' + screw(loose_x, sy + 6, 12) + "</g>\n")
-part("st3_1_pro_r_z_anm_01", (150, 300, 340, 560), bay_view(True) + battery_in(lifted=150, tilt=-14))
-part("st3_1_pro_r_z_anm_02", (150, 300, 340, 560), bay_view(True) + battery_in())
+part("st3_1_pro_r_z_anm_01", (150, 300, 340, 560), bay_view() + battery_in(lifted=150, tilt=-14))
+part("st3_1_pro_r_z_anm_02", (150, 300, 340, 560), bay_view() + battery_in())
 spot("透明_st3_1_pro_r_z_1", (100, 430, 440, 420))
 spot("透明_st3_1_pro_r_z_2", (100, 430, 440, 420))
 
@@ -831,7 +825,7 @@ def lever_view():
     out = backdrop() + h.rect(40, 200, 560, 860, h.METAL_SHADE, rx=30) + h.rect(60, 220, 520, 820, h.METAL, stroke=None, rx=22)
     px, py = PIVOT
     out += h.rect(px - 70, py - 90, 140, 180, SCREEN, rx=14)
-    out += h.rect(px - 20, py - 70, 40, 140, "#4a4150", stroke=None, rx=10)
+    out += h.rect(px - 20, py - 70, 40, 140, GHOST, stroke=None, rx=10)
     # the marks: 0 at the top, 1 at the bottom with the flask's 2 beside it
     out += h.rect(100, 330, 110, 130, h.PAPER, rx=10) + seven(0, 132, 350, 90, colour=h.INK)
     out += h.rect(100, 820, 110, 130, h.PAPER, rx=10) + seven(1, 132, 840, 90, colour=h.INK)
@@ -866,29 +860,33 @@ HATCH = (150, 380, 260, 150)
 
 
 def box_static():
-    out = h.shaded_box(0, 0, BOX_W, BOX_W, "#5f7f93", "#48667a", rx=24)
+    out = h.shaded_box(0, 0, BOX_W, BOX_W, BOX, BOX_SHADE, rx=24)
     x, y, w, hh = CODE_BOX
-    out += h.rect(x - 10, y - 10, w + 20, hh + 20, darken("#48667a", 0.2), rx=12)
+    out += h.rect(x - 10, y - 10, w + 20, hh + 20, BOX_SHADE, rx=12)
     out += code(None)
     x, y, w, hh = KEY_PANEL
-    out += h.rect(x, y, w, hh, "#48667a", rx=20)
+    out += h.rect(x, y, w, hh, BOX_SHADE, rx=20)
     for i, (cx, cy) in enumerate(KEYS):
         out += key(cx, cy, COLOURS[i + 1], lit=False)
     x, y, w, hh = HATCH
-    out += h.rect(x, y, w, hh, "#48667a", rx=12)
-    out += h.rect(x + 10, y + 10, w - 20, hh - 20, "none", stroke=darken("#48667a", 0.25), width=h.LINE_FINE, rx=8)
-    out += h.rect(x + w / 2 - 30, y + hh - 36, 60, 16, darken("#48667a", 0.3), stroke=None, rx=8)
+    out += h.rect(x, y, w, hh, BOX_SHADE, rx=12)
+    out += h.rect(x + 10, y + 10, w - 20, hh - 20, "none", stroke=BOX, width=h.LINE_FINE, rx=8)
+    out += h.rect(x + w / 2 - 30, y + hh - 36, 60, 16, h.INK, stroke=None, rx=8)
     return out
 
 
 def key(cx, cy, colour, lit, pressed=False):
+    """A button of the box: dull while the box is dark, bright and raised once
+    it has its battery, sunk and glowing while pressed."""
     if not lit:
-        c = lighten(darken(colour, 0.35), 0.35)
-        return h.circle(cx, cy + 6, KEY_R, darken(c, 0.2)) + h.circle(cx, cy, KEY_R, c) + h.circle(cx - 18, cy - 18, 10, h.HIGHLIGHT, stroke=None, opacity=0.4)
+        return (h.circle(cx, cy + 6, KEY_R, colour) + dim(h.circle(cx, cy + 6, KEY_R, colour, stroke=None), 0.55)
+                + h.circle(cx, cy, KEY_R, colour) + dim(h.circle(cx, cy, KEY_R, colour, stroke=None), 0.4))
     if pressed:
         return (h.circle(cx, cy, KEY_R + 14, colour, stroke=None, opacity=0.35) + h.circle(cx, cy + 6, KEY_R, colour)
-                + h.circle(cx, cy + 6, KEY_R * 0.6, lighten(colour, 0.5), stroke=None) + h.circle(cx - 16, cy - 10, 9, h.HIGHLIGHT, stroke=None))
-    return h.circle(cx, cy + 10, KEY_R, darken(colour, 0.3)) + h.circle(cx, cy, KEY_R, lighten(colour, 0.3)) + h.circle(cx - 18, cy - 18, 10, h.HIGHLIGHT, stroke=None)
+                + h.circle(cx, cy + 6, KEY_R * 0.6, h.HIGHLIGHT, stroke=None, opacity=0.45) + h.circle(cx - 16, cy - 10, 9, h.HIGHLIGHT, stroke=None))
+    return (h.circle(cx, cy + 10, KEY_R, colour) + dim(h.circle(cx, cy + 10, KEY_R, colour, stroke=None), 0.35)
+            + h.circle(cx, cy, KEY_R, colour) + glint(h.circle(cx, cy, KEY_R, colour, stroke=None), 0.25)
+            + h.circle(cx - 18, cy - 18, 10, h.HIGHLIGHT, stroke=None))
 
 
 def code(bits, solved=False):
@@ -900,7 +898,7 @@ def code(bits, solved=False):
         on = bits is not None and bits[i] == "1"
         out += lamp(cx, y + 38, 22, COLOURS[i + 1] if on else None)
         if bits is not None:
-            out += seven(int(bits[i]), cx - 9, y + 70, 32)
+            out += seven(int(bits[i]), cx - 9, y + 70, 32, centred=True)
     if solved:
         out += h.path(f"M{x + w - 34} {y + 56} L{x + w - 22} {y + 70} L{x + w - 6} {y + 40}", stroke=LAMP_GREEN, width=6)
     return out
@@ -966,7 +964,7 @@ spot("透明_st3_2_r_4", box_at(*CABS, LOW_L))
 # behind the glass: the weight with the battery on it, the one-eyed bear
 def glass_view():
     out = backdrop()
-    out += h.rect(30, 200, 580, 860, lighten(h.WOOD_SHADE, 0.4), stroke=h.WOOD_DARK, width=16)
+    out += h.rect(30, 200, 580, 860, h.WALL_SHADE, stroke=h.WOOD_DARK, width=16)
     out += h.rect(30, 860, 580, 30, h.WOOD_DARK)
     out += weight(90, 740, 200, 120)
     out += bear(440, 860 - 64 * 2.4, 2.4)
@@ -1003,7 +1001,7 @@ def cabinet_r_view():
     out = backdrop()
     out += h.rect(x - 20, y - 20, w + 40, hh + 40, h.WOOD, stroke=h.INK)
     out += h.rect(x, y, w, hh, h.WOOD_DARK)
-    out += h.rect(x + 10, y + 10, w - 20, 80, "#5a3e28", stroke=None)
+    out += h.rect(x + 10, y + 10, w - 20, 80, h.SHADOW, stroke=None, opacity=0.3)
     out += h.rect(x, y + hh * 0.55, w, 20, h.WOOD_SHADE, width=h.LINE_FINE)
     return out
 
@@ -1011,7 +1009,7 @@ def cabinet_r_view():
 whole("up_st3_2_cabinet_r", cabinet_r_view())
 part("st3_2_cabinet_r_cheese", (200, 500, 240, 160), cheese_at(210, 517, 2.6))
 part("st3_2_cabinet_r_close", CAB_R, cabinet_r_view() + cabinet_door(*CAB_R, note=True, fine=2))
-spot("透明_st3_2_cabinet_r_1", (226, 290, 230, 150))
+spot("透明_st3_2_cabinet_r_1", (226, 324, 230, 142))
 spot("透明_st3_2_cabinet_r_2", (190, 490, 260, 180))
 
 
@@ -1044,12 +1042,12 @@ CODES = ("001", "010", "011", "100", "101", "110", "111")
 for bits in CODES:
     part(f"st3_2_pro_{bits}", at(*BOX_PRO, CODE_BOX), device(*BOX_PRO, code(bits, solved=bits == "110")))
 ox, oy, s_ = BOX_PRO
-part("st3_2_pro_btn", at(*BOX_PRO, KEY_PANEL), device(*BOX_PRO, h.rect(*KEY_PANEL, "#7fa6bd", rx=20)
+part("st3_2_pro_btn", at(*BOX_PRO, KEY_PANEL), device(*BOX_PRO, h.rect(*KEY_PANEL, h.METAL_SHADE, rx=20)
                                                        + "".join(key(cx, cy, COLOURS[i + 1], lit=True) for i, (cx, cy) in enumerate(KEYS))))
 for i, name in enumerate("rgb"):
     cx, cy = KEYS[i]
     part(f"st3_2_pro_btn_{name}", at(*BOX_PRO, (cx - 76, cy - 76, 152, 152)),
-         device(*BOX_PRO, h.rect(*KEY_PANEL, "#7fa6bd", rx=20) + key(cx, cy, COLOURS[i + 1], lit=True, pressed=True)))
+         device(*BOX_PRO, h.rect(*KEY_PANEL, h.METAL_SHADE, rx=20) + key(cx, cy, COLOURS[i + 1], lit=True, pressed=True)))
     spot(f"透明_st3_2_pro_{name}", at(*BOX_PRO, (cx - 70, cy - 70, 140, 140)))
 spot("透明_st3_2_pro_1", at(*BOX_PRO, HATCH))
 spot("透明_st3_2_pro_2", at(*BOX_PRO, HATCH))
@@ -1068,10 +1066,10 @@ spot("透明_st3_2_cabinet_r_t_1", at(*BOX_TOP, (-10, -10, BOX_W + 20, BOX_W + 2
 
 
 # the box's battery slot and its cover
-whole("up_st3_2_pro_z", bay_view(False))
+whole("up_st3_2_pro_z", bay_view())
 part("st3_2_pro_z_cover", BAY, bay_cover(screws=(), handle=True))
-part("st3_2_pro_z_anm_01", (150, 300, 340, 560), bay_view(False) + battery_in(lifted=150, tilt=-14))
-part("st3_2_pro_z_battery", (150, 300, 340, 560), bay_view(False) + battery_in())
+part("st3_2_pro_z_anm_01", (150, 300, 340, 560), bay_view() + battery_in(lifted=150, tilt=-14))
+part("st3_2_pro_z_battery", (150, 300, 340, 560), bay_view() + battery_in())
 for n in range(1, 5):
     spot(f"透明_st3_2_pro_z_{n}", (100, 430, 440, 420))
 
@@ -1083,7 +1081,7 @@ CAB_LB = (90, 200, 460, 800)
 def cabinet_lb_view():
     x, y, w, hh = CAB_LB
     out = backdrop() + h.rect(x - 20, y - 20, w + 40, hh + 40, h.WOOD) + h.rect(x, y, w, hh, h.WOOD_DARK)
-    out += h.rect(x + 10, y + 10, w - 20, 80, "#5a3e28", stroke=None)
+    out += h.rect(x + 10, y + 10, w - 20, 80, h.SHADOW, stroke=None, opacity=0.3)
     return out
 
 
@@ -1114,14 +1112,14 @@ TAP = (250, 800, 5.0)               # the tap's centre, its foot and its size
 
 
 def sink_view():
-    out = backdrop() + h.rect(0, 300, 640, 500, h.METAL, stroke=None)
+    out = backdrop() + h.rect(0, 300, 640, 500, h.PAPER_SHADE, stroke=None)
     for i in range(1, 4):
         out += h.line(i * 160, 300, i * 160, 800, stroke=h.METAL_SHADE, width=h.LINE_FINE)
     out += h.line(0, 550, 640, 550, stroke=h.METAL_SHADE, width=h.LINE_FINE)
     out += tap_body(*TAP)
     out += h.rect(20, 790, 600, 40, h.METAL_SHADE)
     out += h.rect(60, 830, 520, 160, h.STEEL, rx=30)
-    out += h.rect(80, 830, 480, 140, "#9aa8b2", stroke=None, rx=24)
+    out += h.rect(80, 830, 480, 140, h.METAL_SHADE, stroke=None, rx=24)
     out += h.shaded_box(0, 990, 640, 102, h.METAL, h.METAL_SHADE, rx=0)
     return out
 
@@ -1137,20 +1135,20 @@ part("st3_2_sink_r_cap", (round(tx - 24), round(tb - 84 * ts - 12), 48, 48), h.c
 
 
 def stream(x, y0, y1, w=26):
-    return h.rect(x - w / 2, y0, w, y1 - y0, WATER, stroke=h.WATER_SHADE if False else WATER_SHADE, width=3, rx=w / 2) + h.line(x - 4, y0 + 10, x - 4, y1 - 10, stroke=h.HIGHLIGHT, width=4)
+    return h.rect(x - w / 2, y0, w, y1 - y0, WATER, stroke=WATER_SHADE, width=3, rx=w / 2, opacity=WATER_OPACITY) + h.line(x - 4, y0 + 10, x - 4, y1 - 10, stroke=h.HIGHLIGHT, width=4)
 
 
 FLASK_SINK = (SPOUT[0], 860, 2.0)    # the flask standing under the spout
 FLASK_BOX = (round(SPOUT[0] - 110), 740, 220, 230)
 part("st3_2_sink_l_water", (round(SPOUT[0] - 30), round(SPOUT[1]), 60, 300), stream(SPOUT[0], SPOUT[1], 900)
-     + h.ellipse(SPOUT[0], 900, 50, 10, WATER, stroke=None))
+     + h.ellipse(SPOUT[0], 900, 50, 10, WATER, stroke=None, opacity=WATER_OPACITY))
 part("st3_2_sink_l_anm_01", FLASK_BOX, place(flask_body(False), *FLASK_SINK))
 part("st3_2_sink_l_anm_02", (round(SPOUT[0] - 30), round(SPOUT[1]), 60, 770 - round(SPOUT[1])), stream(SPOUT[0], SPOUT[1], 790))
 
 
 def half_flask():
     body = flask_body(False)
-    half = h.path("M14 74 C30 71 70 71 86 74 C84 88 72 92 50 92 C28 92 16 88 14 74 Z", fill=WATER, stroke=None)
+    half = h.path("M14 74 C30 71 70 71 86 74 C84 88 72 92 50 92 C28 92 16 88 14 74 Z", fill=WATER, stroke=None, opacity=WATER_OPACITY)
     return body.replace(h.path("M22 60 C22 50 30 44 36 42", stroke=h.HIGHLIGHT, width=4), half + h.path("M22 60 C22 50 30 44 36 42", stroke=h.HIGHLIGHT, width=4))
 
 
@@ -1220,7 +1218,7 @@ spot("透明_st3_2_tap_r_2", (round(bt_x - 230), round(bt_b - 84 * bt_s - 60), 4
 
 # ---- the start screen and the clear panel -------------------------------------------------------
 def start_view():
-    out = h.rect(0, 0, 640, 1384, "#2f3a4a", stroke=None)
+    out = h.rect(0, 0, 640, 1384, h.INK, stroke=None)
     for i, c in enumerate((LAMP_RED, LAMP_GREEN, LAMP_BLUE)):
         cx = 190 + i * 130
         out += h.circle(cx, 542, 78, c, stroke=None, opacity=0.25) + lamp_ring(cx, 542, 46) + lamp(cx, 542, 46, c)
