@@ -573,6 +573,8 @@ def cabinet_parts():
     for (cx, cy, cw, ch) in (LOW_L, RIGHT):
         out += h.rect(cx, cy, cw, ch, h.WOOD_DARK)
         out += h.rect(cx + 6, cy + 6, cw - 12, ch * 0.1, h.SHADOW, stroke=None, opacity=0.3)
+    lx_, ly_, lw_, lh_ = LOW_L
+    out += h.rect(lx_, 805, lw_, 8, h.WOOD_SHADE, width=h.LINE_FINE)              # the lower cabinet's shelf
     rx_, ry_, rw_, rh_ = RIGHT
     out += h.rect(rx_, ry_ + rh_ * 0.55, rw_, 8, h.WOOD_SHADE, width=h.LINE_FINE)   # its shelf
     # the box on top
@@ -1082,6 +1084,7 @@ def cabinet_lb_view():
     x, y, w, hh = CAB_LB
     out = backdrop() + h.rect(x - 20, y - 20, w + 40, hh + 40, h.WOOD) + h.rect(x, y, w, hh, h.WOOD_DARK)
     out += h.rect(x + 10, y + 10, w - 20, 80, h.SHADOW, stroke=None, opacity=0.3)
+    out += h.rect(x, 823, w, 24, h.WOOD_SHADE, width=h.LINE_FINE)                     # the shelf the flask stands on
     return out
 
 
