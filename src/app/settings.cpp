@@ -8,6 +8,7 @@
 #include "engine/crypto/crypt.hpp"
 #include "platform/log.hpp"
 #include "platform/text_util.hpp"
+#include "platform/web_view.hpp"
 
 namespace com::velkor {
 namespace {
@@ -68,7 +69,7 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
         adsOutcome = *o;
         return true;
     }
-    platform::log::error(std::string(where) + ": unknown setting \"" + std::string(name) + "\"");
+    platform::log::error(std::string(where) + ": unknown setting \"" + platform::log::excerpt(name) + "\"");
     return false;
 }
 
@@ -90,7 +91,7 @@ Settings Settings::parse(std::string_view text, std::string_view source) {
         }
         const std::string_view name = platform::trim(l.substr(0, eq));
         if (auto seen = firstLine.find(name); seen != firstLine.end())
-            platform::log::error(where + ": \"" + std::string(name) + "\" is set again (first on line " +
+            platform::log::error(where + ": \"" + platform::log::excerpt(name) + "\" is set again (first on line " +
                                  std::to_string(seen->second) + "); this later value holds");
         else
             firstLine.emplace(name, number);
@@ -118,6 +119,8 @@ void Settings::install(Settings s) {
         *page = Util::replaceUrl(*page, {{"WEB_ROOT", s.webRoot}});
     live() = std::move(s);
     adv::Crypt::useKey(live().cipherKey, live().cipherIv);
+    // The web views trust the game's own servers only.
+    platform::WebView::setGameOrigins({live().webRoot, live().serverUrl});
     platform::ads::setOutcome(live().adsOutcome);
 }
 

@@ -43,7 +43,8 @@ struct Settings {
     // The settings in force (set once at start).
     static const Settings& current();
     // Installs them, with "#WEB_ROOT#" in the pages' addresses made the web
-    // root, and hands the cipher its key and IV and the ad networks their outcome.
+    // root, and hands the cipher its key and IV, the ad networks their
+    // outcome and the web views the game's servers' origins.
     static void install(Settings s);
 };
 

@@ -148,7 +148,7 @@ const Texture* Renderer::svgTexture(const std::filesystem::path& file, const std
     return cache_.get(sizedKey, [&]() -> std::optional<Texture> {
         std::string error;
         auto drawn = pictures_.rasterize(file, width, height, error);
-        if (drawn && drawn->width == width && drawn->height == height) return premultiplied(*drawn);
+        if (drawn && drawn->width == width && drawn->height == height) return drawn;
         log::error("cannot draw the picture " + file.string() + ": " + (error.empty() ? "it drew at another size" : error) +
                    "; a stand-in is drawn in its place");
         return std::nullopt;

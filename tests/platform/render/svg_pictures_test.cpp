@@ -22,7 +22,7 @@ struct CountingCodec : platform::render::PictureCodec {
     int rasterized = 0;
     std::optional<Surface> decode(const std::filesystem::path& f, std::string& e) override { return real.decode(f, e); }
     std::optional<Surface> decodeBytes(std::string_view b, std::string& e) override { return real.decodeBytes(b, e); }
-    std::optional<Surface> rasterize(const std::filesystem::path& f, int w, int h, std::string& e) override {
+    std::optional<platform::render::Texture> rasterize(const std::filesystem::path& f, int w, int h, std::string& e) override {
         ++rasterized;
         return real.rasterize(f, w, h, e);
     }
