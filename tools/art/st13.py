@@ -1219,27 +1219,12 @@ spot("透明_st3_2_tap_r_1", (round(bt_x - 60), round(HEAD_Y - 60), 120, 120))
 spot("透明_st3_2_tap_r_2", (round(bt_x - 230), round(bt_b - 84 * bt_s - 60), 460, 200))
 
 
-# ---- the start screen and the clear panel -------------------------------------------------------
-def start_view():
-    out = h.rect(0, 0, 640, 1384, h.INK, stroke=None)
-    for i, c in enumerate((LAMP_RED, LAMP_GREEN, LAMP_BLUE)):
-        cx = 190 + i * 130
-        out += h.circle(cx, 542, 78, c, stroke=None, opacity=0.25) + lamp_ring(cx, 542, 46) + lamp(cx, 542, 46, c)
-    out += h.mouse(520, 1060, 1.0, "left")
-    out += h.rect(0, 1060, 640, 324, h.FLOOR_SHADE, stroke=None) + h.line(0, 1060, 640, 1060)
-    return out
-
-
-whole("bg_st03_0", start_view())
-
-
-def ui_button(w, hgt, fill, shade):
-    return h.svg(w, hgt, h.rect(2, 2, w - 4, hgt - 4, shade, rx=18) + h.rect(4, 4, w - 8, hgt - 18, fill, stroke=None, rx=16)
-                 + h.rect(2, 2, w - 4, hgt - 4, "none", rx=18))
-
-
-h.write(OUT / "bg_st03_0_new.svg", ui_button(380, 110, h.UI_BUTTON, h.UI_BUTTON_SHADE))
-h.write(OUT / "bg_st03_0_con.svg", ui_button(380, 110, h.UI_SECOND, h.UI_SECOND_SHADE))
+# ---- the start screen's picture and the clear panel ------------------------------------------
+# The start screen is the shared frame (Images/Stage/ui/start_frame) with
+# the stage's three lamps in its plaque, under its name.
+part("bg_st03_0_art", (110, 462, 420, 150), "".join(
+    h.circle(190 + i * 130, 537, 66, c, stroke=None, opacity=0.25) + lamp_ring(190 + i * 130, 537, 44) + lamp(190 + i * 130, 537, 44, c)
+    for i, c in enumerate((LAMP_RED, LAMP_GREEN, LAMP_BLUE))))
 h.write(OUT / "txt_clear_3.svg", h.svg(560, 220, h.rect(4, 4, 552, 212, h.UI_PANEL, rx=24)
                                        + h.rect(14, 14, 532, 192, "none", stroke=h.CHEESE, width=8, rx=18)
                                        + h.rect(4, 4, 552, 212, "none", rx=24)))
