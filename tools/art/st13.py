@@ -50,11 +50,18 @@ def place(body, x, y, size=1.0, rotate=0):
     return f'<g transform="translate({f(x)} {f(y)}) rotate({f(rotate)}) scale({f(s)}) translate(-50 -50)">\n{body}</g>\n'
 
 
+def flat(text):
+    """The picture with each shape's opacity as its fill's and stroke's: the
+    rasteriser draws a shape with `opacity` through a layer the size of the
+    whole picture, which makes a room's picture several times slower."""
+    return re.sub(r' opacity="([^"]+)"', r' fill-opacity="\1" stroke-opacity="\1"', text)
+
+
 def part(name, box, body):
     """The picture of element `name`: the view's drawing `body` cut to `box`."""
     l, t, w, hh = box
     PLACES[name] = box
-    h.write(OUT / f"{name}.svg", h.svg(w, hh, f'<g transform="translate({f(-l)} {f(-t)})">\n{body}</g>\n'))
+    h.write(OUT / f"{name}.svg", flat(h.svg(w, hh, f'<g transform="translate({f(-l)} {f(-t)})">\n{body}</g>\n')))
 
 
 def spot(name, box):
@@ -62,7 +69,7 @@ def spot(name, box):
 
 
 def whole(name, body):
-    h.write(OUT / f"{name}.svg", h.svg(640, 1384, body))
+    h.write(OUT / f"{name}.svg", flat(h.svg(640, 1384, body)))
 
 
 def poly(points, fill, stroke=h.INK, width=h.LINE):
@@ -72,12 +79,12 @@ def poly(points, fill, stroke=h.INK, width=h.LINE):
 
 def glint(shape, opacity):
     """A shape again in white at `opacity`: the lit, lighter part of a coloured thing."""
-    return re.sub(r'fill="[^"]+"', f'fill="{h.HIGHLIGHT}"', shape, count=1).replace("<", f'<g opacity="{opacity}"><', 1) + "</g>\n"
+    return re.sub(r'fill="[^"]+"', f'fill="{h.HIGHLIGHT}" opacity="{opacity}"', shape, count=1)
 
 
 def dim(shape, opacity):
     """A shape again in ink at `opacity`: the shaded, duller part of a coloured thing."""
-    return re.sub(r'fill="[^"]+"', f'fill="{h.INK}"', shape, count=1).replace("<", f'<g opacity="{opacity}"><', 1) + "</g>\n"
+    return re.sub(r'fill="[^"]+"', f'fill="{h.INK}" opacity="{opacity}"', shape, count=1)
 
 
 # ---- digits ---------------------------------------------------------------------------------
@@ -384,7 +391,7 @@ def display(left, middle, right):
     x, y, w, hh = DISPLAY_BOX
     out = h.rect(x, y, w, hh, SCREEN, rx=6)
     for i in range(3):
-        out += f'<g opacity="0.5">{seven(8, x + 44 + i * 133, y + 14, 84, colour=GHOST)}</g>\n'
+        out += seven(8, x + 44 + i * 133, y + 14, 84, colour=GHOST).replace("<rect ", '<rect opacity="0.5" ')
     for i, d in enumerate((left, middle, right)):
         out += seven(d, x + 44 + i * 133, y + 14, 84)
     iy = y + 124
@@ -1237,4 +1244,4 @@ ITEMS = {
     "itm_flask_1": flask_body(False), "itm_flask_2": flask_body(True),
 }
 for name, body in ITEMS.items():
-    h.write(ROOT / f"92_up/{name}.svg", h.item(body))
+    h.write(ROOT / f"92_up/{name}.svg", flat(h.item(body)))
