@@ -465,7 +465,8 @@ def drawer_front(dx, dy, dw, dh, label=False):
         lx, ly = dx + dw / 2 - lw / 2, dy + dh * 0.12
         out += h.rect(lx, ly, lw, lh, h.PAPER, width=max(2, 2 * k), rx=2 * k)
         for i, d in enumerate((2, 1, 0)):
-            out += hand(d, lx + lw * (0.14 + i * 0.27), ly + lh * 0.18, lh * 0.64, width=max(1.5, lh * 0.08))
+            dh_ = min(lh * 0.64, lw * 0.26)
+            out += hand(d, lx + lw * (0.14 + i * 0.27), ly + (lh - dh_) / 2, dh_, width=max(1.5, dh_ * 0.12))
     return out
 
 
@@ -497,11 +498,11 @@ def door_closed(x, y, w, hgt, fine=1.0):
     out += h.rect(x + w * 0.14, y + hgt * 0.1, w * 0.72, hgt * 0.32, "none", stroke=h.WOOD_DARK, width=h.LINE_FINE * fine)
     out += h.rect(x + w * 0.14, y + hgt * 0.55, w * 0.72, hgt * 0.36, "none", stroke=h.WOOD_DARK, width=h.LINE_FINE * fine)
     out += h.rect(x + w * 0.3, y + hgt * 0.2, w * 0.4, hgt * 0.1, h.METAL, width=h.LINE_FINE * fine * 1.5, rx=3)
-    for i, d in enumerate((1, 2, 3)):                       # the plate's digits, tiny here
-        ph = hgt * 0.065
-        out += hand(d, x + w * 0.36 + i * w * 0.1, y + hgt * 0.217, ph, width=max(1.5, ph * 0.14))
-    out += h.circle(x + w * 0.12, y + hgt * 0.5, w * 0.05, h.YELLOW)
-    out += h.rect(x + w * 0.06, y + hgt * 0.47, w * 0.16, hgt * 0.06, h.METAL_SHADE, width=h.LINE_FINE * fine, rx=3)
+    for i, d in enumerate((1, 2, 3)):                       # the plate's digits
+        ph = hgt * 0.05
+        out += hand(d, x + w * 0.335 + i * w * 0.11, y + hgt * 0.225, ph, width=max(1.5, ph * 0.14))
+    out += h.rect(x + w * 0.06, y + hgt * 0.47, w * 0.12, hgt * 0.06, h.METAL_SHADE, width=h.LINE_FINE * fine, rx=3)
+    out += h.circle(x + w * 0.12, y + hgt * 0.5, w * 0.05, h.YELLOW, width=h.LINE_FINE * fine * 1.5)
     return out
 
 
@@ -644,7 +645,7 @@ def door_plate_view():
     out += h.rect(160, 300, 320, 170, h.METAL, rx=10)
     out += h.rect(172, 312, 296, 146, "none", stroke=h.METAL_SHADE, width=h.LINE_FINE, rx=6)
     for i, d in enumerate((1, 2, 3)):
-        out += hand(d, 200 + i * 90, 330, 110, width=12)
+        out += hand(d, 196 + i * 92, 337, 96, width=12)
     for sx in (176, 464):
         out += screw(sx, 316, 6) + screw(sx, 454, 6)
     # the lock under it, wired to the lamp device on the desk to its left
@@ -724,7 +725,7 @@ def label_view():
     out += h.shaded_box(40, 360, 560, 480, h.WOOD, h.WOOD_SHADE, rx=6)
     out += h.rect(90, 420, 460, 250, h.PAPER, rx=6)
     for i, d in enumerate((2, 1, 0)):
-        out += hand(d, 140 + i * 135, 460, 170, width=16)
+        out += hand(d, 125 + i * 130, 465, 160, width=16)
     out += h.rect(290, 760, 60, 18, h.METAL_SHADE, rx=8)
     return out
 
