@@ -41,7 +41,8 @@ PLACES = {}  # element name -> (left, top, width, height) in its view
 
 
 def f(v):
-    return h.fmt(round(v, 1) if isinstance(v, float) else v)
+    """A number for a transform: sizes keep four places, as a scale's error grows with what it scales."""
+    return f"{v:.4f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
 
 
 def place(body, x, y, size=1.0, rotate=0):
@@ -507,14 +508,14 @@ def door_closed(x, y, w, hgt, fine=1.0):
 
 
 whole("bg_st03_1", room1_static())
-part("obj_st03_1_door_close", (390, 370, 230, 492), room1_static() + door_closed(400, 380, 210, 480))
-part("obj_st03_1_drawer_close", (100, 660, 170, 64), room1_static() + drawer_front(110, 668, 150, 48))
+part("obj_st03_1_door_close", (390, 370, 230, 492), door_closed(400, 380, 210, 480))
+part("obj_st03_1_drawer_close", (100, 660, 170, 64), drawer_front(110, 668, 150, 48))
 ox, oy, s_ = ROOM_DEV
 for side in range(2):
     for c, name in ((1, "r"), (2, "g"), (3, "b")):
         cx, cy = LAMP_C[side]
         box = at(ox, oy, s_, (cx - LAMP_R * 1.4, cy - LAMP_R * 1.4, LAMP_R * 2.8, LAMP_R * 2.8))
-        part(f"obj_st03_1_lamp_{'lr'[side]}_{name}", box, room1_static() + device(ox, oy, s_, device_lamp(side, COLOURS[c])))
+        part(f"obj_st03_1_lamp_{'lr'[side]}_{name}", box, device(ox, oy, s_, device_lamp(side, COLOURS[c])))
 part("obj_st03_1_flask", at(ox, oy, s_, (245, 230, 110, 110)), device(ox, oy, s_, device_flask()))
 part("obj_st03_1_nezu", (24, 560, 100, 84), h.mouse(72, 640, 0.6, "right"))
 spot("透明_bg_st03_1_1", (380, 200, 250, 670))
@@ -629,7 +630,7 @@ def door_view():
 
 
 whole("up_st3_1_r", door_view())
-part("st3_1_r_close", (134, 394, 372, 650), door_view() + door_closed(150, 410, 340, 630, fine=1.5))
+part("st3_1_r_close", (134, 394, 372, 650), door_closed(150, 410, 340, 630, fine=1.5))
 spot("透明_st3_1_r_1", (190, 140, 260, 196))
 spot("透明_st3_1_r_2", (140, 400, 360, 640))
 spot("透明_st3_1_r_3", (140, 400, 360, 640))
@@ -670,13 +671,13 @@ def desk_view():
 
 
 whole("up_st3_1_l", desk_view())
-part("st3_1_l_drawer_close", (180, 792, 280, 94), desk_view() + drawer_front(190, 800, 260, 76, label=True))
+part("st3_1_l_drawer_close", (180, 792, 280, 94), drawer_front(190, 800, 260, 76, label=True))
 ox, oy, s_ = DESK_DEV
 for side in range(2):
     for c, name in ((1, "r"), (2, "g"), (3, "b")):
         cx, cy = LAMP_C[side]
         box = at(ox, oy, s_, (cx - LAMP_R * 1.4, cy - LAMP_R * 1.4, LAMP_R * 2.8, LAMP_R * 2.8))
-        part(f"st3_1_l_lamp_{'lr'[side]}_{name}", box, desk_view() + device(ox, oy, s_, device_lamp(side, COLOURS[c])))
+        part(f"st3_1_l_lamp_{'lr'[side]}_{name}", box, device(ox, oy, s_, device_lamp(side, COLOURS[c])))
 part("st3_1_l_flask", at(ox, oy, s_, (245, 230, 110, 110)), device(ox, oy, s_, device_flask()))
 part("st3_1_l_swc", at(ox, oy, s_, (LEVER_PANEL[0] + 85, LEVER_PANEL[1] + 30, 80, 60)), device(ox, oy, s_, device_switch()))
 part("st3_1_l_nezu", (16, 640, 180, 124), h.mouse(100, 760, 1.0, "right"))
@@ -714,8 +715,7 @@ def drawer_view():
 
 whole("up_st3_1_drw", drawer_view())
 part("st3_1_drw_driver", (110, 620, 420, 160), place(driver_body(), 320, 700, 3.6, rotate=-45))
-part("st3_1_drw_close", (30, 480, 580, 440), drawer_view() + h.rect(30, 480, 580, 440, h.WOOD_SHADE, stroke=None)
-     + drawer_front(50, 520, 540, 340, label=True))
+part("st3_1_drw_close", (30, 480, 580, 440), h.rect(30, 480, 580, 440, h.WOOD_SHADE, stroke=None) + drawer_front(50, 520, 540, 340, label=True))
 spot("透明_st3_1_drw_1", (220, 550, 200, 140))
 spot("透明_st3_1_drw_2", (110, 610, 420, 180))
 
@@ -747,7 +747,7 @@ for side, prefix in ((0, "st3_1_pro_l"), (1, "st3_1_pro_r")):
     cx, cy = LAMP_C[side]
     box = at(ox, oy, s_, (cx - LAMP_R * 1.4, cy - LAMP_R * 1.4, LAMP_R * 2.8, LAMP_R * 2.8))
     for c, name in ((1, "r"), (2, "g"), (3, "b")):
-        part(f"{prefix}_{name}", box, device_view() + device(ox, oy, s_, device_lamp(side, COLOURS[c])))
+        part(f"{prefix}_{name}", box, device(ox, oy, s_, device_lamp(side, COLOURS[c])))
 for left in (1, 2, 3):
     for middle in (0, 1, 2):
         for right in (0, 1, 2, 3):
@@ -819,9 +819,11 @@ whole("up_st3_1_pro_r_z", bay_view())
 part("st3_1_pro_r_z_cover", BAY, bay_cover())
 for i, (sx, sy) in enumerate(SCREWS):
     loose_x = sx + (34 if sx < 320 else -34)
-    part(f"st3_1_pro_r_z_cover_anm_0{i + 1}", (sx - 55 if sx < 320 else sx - 55, sy - 35, 110, 70), bay_cover()
-         + h.circle(sx, sy, 12, SCREEN, stroke=None) + f'<g transform="rotate(60 {loose_x} {sy + 6})">' + screw(loose_x, sy + 6, 12) + "</g>\n")
-part("st3_1_pro_r_z_anm_01", (150, 300, 340, 560), bay_view() + battery_in(lifted=150, tilt=-14))
+    bx, by, bw, bh = BAY
+    in_shade = sx > bx + bw - 48 or sy > by + bh - 48     # shaded_box's band along the cover's right and foot
+    part(f"st3_1_pro_r_z_cover_anm_0{i + 1}", (sx - 55, sy - 35, 110, 70),
+         h.circle(sx, sy, 21, h.METAL_SHADE if in_shade else h.METAL, stroke=None) + h.circle(sx, sy, 10, SCREEN, width=h.LINE_FINE) + f'<g transform="rotate(60 {loose_x} {sy + 6})">' + screw(loose_x, sy + 6, 12) + "</g>\n")
+part("st3_1_pro_r_z_anm_01", (150, 300, 340, 560), battery_in(lifted=150, tilt=-14))
 part("st3_1_pro_r_z_anm_02", (150, 300, 340, 560), bay_view() + battery_in())
 spot("透明_st3_1_pro_r_z_1", (100, 430, 440, 420))
 spot("透明_st3_1_pro_r_z_2", (100, 430, 440, 420))
@@ -915,14 +917,19 @@ def code(bits, solved=False):
 
 
 # ---- room 2 -----------------------------------------------------------------------------------
+# What changes in the cabinet, drawn in the room and again in the cabinets' close-up.
+CABINET_PARTS = {
+    "battery": ((376, 479, 24, 38), lambda: place(battery_body(), 388, 498, 0.36)),
+    "cheese": ((505, 580, 66, 50), lambda: cheese_at(510, 588, 0.7)),
+    "cabinet_r_close": (RIGHT, lambda: cabinet_door(*RIGHT, note=True)),
+    "flask": ((382, 740, 60, 70), lambda: place(flask_body(False), 412, 776, 0.66)),
+    "cabinet_l_b_close": (LOW_L, lambda: cabinet_door(*LOW_L)),
+}
 whole("bg_st03_2", room2_static())
-part("obj_st03_2_battery", (366, 530, 24, 38), room2_static() + place(battery_body(), 378, 549, 0.36))
-part("obj_st03_2_cheese", (505, 580, 66, 50), room2_static() + cheese_at(510, 588, 0.7))
-part("obj_st03_2_cabinet_r_close", RIGHT, room2_static() + cabinet_door(*RIGHT, note=True))
-part("obj_st03_2_flask", (382, 740, 60, 70), room2_static() + place(flask_body(False), 412, 776, 0.66))
-part("obj_st03_2_cabinet_l_b_close", LOW_L, room2_static() + cabinet_door(*LOW_L))
+for name, (box, body) in CABINET_PARTS.items():
+    part(f"obj_st03_2_{name}", box, body())
 for side, cx in (("l", 90), ("r", 230)):
-    part(f"obj_st03_2_handle_{side}", (cx - 40, 544, 80, 32), room2_static() + handle_on(cx, 636, 1.0))
+    part(f"obj_st03_2_handle_{side}", (cx - 40, 544, 80, 32), handle_on(cx, 636, 1.0))
 spot("透明_bg_st03_2_1", (336, 262, 280, 604))
 spot("透明_bg_st03_2_2", (24, 500, 310, 370))
 spot("移動_st03_02_右", (580, 900, 56, 96))
@@ -956,15 +963,8 @@ whole("up_st3_2_r", cabinets_view())
 BEAR_ROOM = (GLASS_T[0] + GLASS_T[2] * 0.72, GLASS_T[1] + GLASS_T[3] * 0.78 - 34, 0.52)
 bx_, by_, bs_ = BEAR_ROOM
 part("st3_2_r_eye", box_at(*CABS, (bx_ + 14 * bs_ - 5, by_ - 29 * bs_ - 5, 10, 10)), moved(T_CABS, bear_eye(*BEAR_ROOM)))
-ROOM2_PARTS = {
-    "battery": ((366, 530, 24, 38), lambda: place(battery_body(), 378, 549, 0.36)),
-    "cheese": ((505, 580, 66, 50), lambda: cheese_at(510, 588, 0.7)),
-    "cabinet_r_close": (RIGHT, lambda: cabinet_door(*RIGHT, note=True)),
-    "flask": ((382, 740, 60, 70), lambda: place(flask_body(False), 412, 776, 0.66)),
-    "cabinet_l_b_close": (LOW_L, lambda: cabinet_door(*LOW_L)),
-}
-for name, (box, body) in ROOM2_PARTS.items():
-    part(f"st3_2_r_{name}", box_at(*CABS, box), cabinets_view() + moved(T_CABS, body()) if "close" in name else moved(T_CABS, body()))
+for name, (box, body) in CABINET_PARTS.items():
+    part(f"st3_2_r_{name}", box_at(*CABS, box), moved(T_CABS, body()))
 spot("透明_st3_2_r_1", box_at(*CABS, GLASS_T))
 spot("透明_st3_2_r_2", box_at(*CABS, RIGHT))
 spot("透明_st3_2_r_3", box_at(*CABS, BOX2))
@@ -1018,7 +1018,7 @@ def cabinet_r_view():
 
 whole("up_st3_2_cabinet_r", cabinet_r_view())
 part("st3_2_cabinet_r_cheese", (200, 500, 240, 160), cheese_at(210, 517, 2.6))
-part("st3_2_cabinet_r_close", CAB_R, cabinet_r_view() + cabinet_door(*CAB_R, note=True, fine=2))
+part("st3_2_cabinet_r_close", CAB_R, cabinet_door(*CAB_R, note=True, fine=2))
 spot("透明_st3_2_cabinet_r_1", (226, 324, 230, 142))
 spot("透明_st3_2_cabinet_r_2", (190, 490, 260, 180))
 
@@ -1078,7 +1078,7 @@ spot("透明_st3_2_cabinet_r_t_1", at(*BOX_TOP, (-10, -10, BOX_W + 20, BOX_W + 2
 # the box's battery slot and its cover
 whole("up_st3_2_pro_z", bay_view())
 part("st3_2_pro_z_cover", BAY, bay_cover(screws=(), handle=True))
-part("st3_2_pro_z_anm_01", (150, 300, 340, 560), bay_view() + battery_in(lifted=150, tilt=-14))
+part("st3_2_pro_z_anm_01", (150, 300, 340, 560), battery_in(lifted=150, tilt=-14))
 part("st3_2_pro_z_battery", (150, 300, 340, 560), bay_view() + battery_in())
 for n in range(1, 5):
     spot(f"透明_st3_2_pro_z_{n}", (100, 430, 440, 420))
@@ -1098,7 +1098,7 @@ def cabinet_lb_view():
 
 whole("up_st3_2_cabinet_l_b", cabinet_lb_view())
 part("st3_2_cabinet_l_b_flask", (180, 560, 280, 280), place(flask_body(False), 320, 700, 2.8))
-part("st3_2_cabinet_l_b_close", CAB_LB, cabinet_lb_view() + cabinet_door(*CAB_LB, fine=2))
+part("st3_2_cabinet_l_b_close", CAB_LB, cabinet_door(*CAB_LB, fine=2))
 spot("透明_st3_2_cabinet_l_b", (180, 560, 280, 280))
 
 
@@ -1207,7 +1207,7 @@ def in_driver(cx, cy):
 
 
 whole("up_st3_2_tap_l", tap_view())
-part("st3_2_tap_l_anm_01", TAP_BOX, tap_view() + big_handle(lift=150))
+part("st3_2_tap_l_anm_01", TAP_BOX, big_handle(lift=150))
 part("st3_2_tap_l_anm_02", TAP_BOX, tap_view() + big_handle(lift=20))
 part("st3_2_tap_l_anm_03", TAP_BOX, tap_view() + big_handle(squeeze=0.55))
 part("st3_2_tap_l_anm_04", TAP_BOX, tap_view() + big_handle())
