@@ -3,7 +3,8 @@ colour-lamp device, the sinks, the bear and the door, every close-up, the
 device's 36 display states, the box's lamp codes, the step sequences'
 frames and the stage's items. Run from the repository's root:
 
-    python3 tools/art/st13.py
+    python3 tools/art/st13.py           # the pictures
+    python3 tools/art/st13.py --place   # and the scene's pos and size of every drawn element and spot
 
 Everything is drawn in its view's own coordinates (640 x 1384, y down); a
 picture of one element is that view cut to the element's box, so that
@@ -290,11 +291,6 @@ def weight(x, y, w, hgt):
     return out
 
 
-def cheese_at(x, y, size):
-    """The cheese wedge of house.py, its top left at (x, y), 80 x 56 units at size 1."""
-    return h.cheese_wedge(x, y, size)
-
-
 # ---- the rooms ----------------------------------------------------------------------------
 # -- room 1: the desk with the lamp device, the painting, the door ---------------------------
 DESK1 = (24, 640, 316)   # the desk's left, the front edge of its top, its width
@@ -487,10 +483,6 @@ def painting(x, y, w, hgt, fine=False):
     out += h.rect(x + fw, y + fw, w - 2 * fw, hgt - 2 * fw, "none", width=h.LINE_FINE)
     out += h.rect(x, y, w, hgt, "none", rx=4)
     return out
-
-
-def painting_small(x, y, w, hgt):
-    return painting(x, y, w, hgt)
 
 
 def door_closed(x, y, w, hgt, fine=1.0):
@@ -920,7 +912,7 @@ def code(bits, solved=False):
 # What changes in the cabinet, drawn in the room and again in the cabinets' close-up.
 CABINET_PARTS = {
     "battery": ((376, 479, 24, 38), lambda: place(battery_body(), 388, 498, 0.36)),
-    "cheese": ((505, 580, 66, 50), lambda: cheese_at(510, 588, 0.7)),
+    "cheese": ((505, 580, 66, 50), lambda: h.cheese_wedge(510, 588, 0.7)),
     "cabinet_r_close": (RIGHT, lambda: cabinet_door(*RIGHT, note=True)),
     "flask": ((382, 740, 60, 70), lambda: place(flask_body(False), 412, 776, 0.66)),
     "cabinet_l_b_close": (LOW_L, lambda: cabinet_door(*LOW_L)),
@@ -1017,7 +1009,7 @@ def cabinet_r_view():
 
 
 whole("up_st3_2_cabinet_r", cabinet_r_view())
-part("st3_2_cabinet_r_cheese", (200, 500, 240, 160), cheese_at(210, 517, 2.6))
+part("st3_2_cabinet_r_cheese", (200, 500, 240, 160), h.cheese_wedge(210, 517, 2.6))
 part("st3_2_cabinet_r_close", CAB_R, cabinet_door(*CAB_R, note=True, fine=2))
 spot("透明_st3_2_cabinet_r_1", (226, 324, 230, 142))
 spot("透明_st3_2_cabinet_r_2", (190, 490, 260, 180))
@@ -1246,3 +1238,19 @@ ITEMS = {
 }
 for name, body in ITEMS.items():
     h.write(ROOT / f"92_up/{name}.svg", flat(h.item(body)))
+
+
+# ---- the scene follows the drawing ---------------------------------------------------------------
+def place_in_scene(scene=Path(__file__).parents[2] / "content/scenes/st13.scene"):
+    """Writes each element's box from PLACES into the scene as its pos and size."""
+    lines = scene.read_text(encoding="utf-8").split("\n")
+    for i, text in enumerate(lines):
+        m = re.match(r"(\s*)element (\S+) pos=\S+ size=\S+(.*)", text)
+        if m and m.group(2) in PLACES:
+            l, t, w, hh = PLACES[m.group(2)]
+            lines[i] = f"{m.group(1)}element {m.group(2)} pos={round(l + w / 2 - 320)},{round(692 - t - hh / 2)} size={round(w)},{round(hh)}{m.group(3)}"
+    scene.write_text("\n".join(lines), encoding="utf-8")
+
+
+if "--place" in sys.argv[1:]:
+    place_in_scene()
