@@ -17,7 +17,6 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from house import *  # noqa: F401,F403
 import house as h
 
 ROOT = Path(__file__).parents[2] / "content/Images/Stage"
@@ -566,7 +565,7 @@ def cabinet_parts():
     out += h.rect(gx, gy + gh * 0.78, gw, 8, h.WOOD_DARK, width=h.LINE_FINE)
     out += weight(gx + 12, gy + gh * 0.78 - 26, 44, 26)
     out += bear(gx + gw * 0.72, gy + gh * 0.78 - 34, 0.52)
-    out += h.rect(gx, gy, gw, gh, GLASS, stroke=None, opacity=0.35)
+    out += h.rect(gx, gy, gw, gh, h.GLASS, stroke=None, opacity=0.35)
     out += h.path(f"M{gx + 14} {gy + 30} L{gx + 44} {gy + 8} M{gx + 14} {gy + 60} L{gx + 80} {gy + 12}", stroke=h.HIGHLIGHT, width=4)
     out += h.rect(gx, gy, gw, gh, "none", stroke=h.WOOD_DARK, width=6)
     out += h.rect(gx - 3, gy - 3, gw + 6, gh + 6, "none", width=h.LINE)
