@@ -212,14 +212,16 @@ const std::vector<stages::RestoreRule> restoreRules = {
     {key::boxCoverOpened, {{disable, "透明_st3_2_pro_z_1"}, {hide, "st3_2_pro_z_cover"}, {enable, "透明_st3_2_pro_z_2"}}},
     {key::batteryInBox,
      {{take, item::battery}, {disable, "透明_st3_2_pro_z_2"}, {disable, "透明_st3_2_pro_1"}, {show, "st3_2_pro_z_cover"},
-      {show, "st3_2_pro_001"}, {show, "st3_2_cabinet_r_t_001"}, {show, "st3_2_pro_btn"}, {show, "st3_2_pro_btn_b"},
+      {show, "st3_2_pro_001"}, {show, "st3_2_cabinet_r_t_001"}, {show, "st3_2_r_code_001"}, {show, "obj_st03_2_code_001"},
+      {show, "st3_2_pro_btn"}, {show, "st3_2_pro_btn_b"},
       {enable, "透明_st3_2_pro_r"}, {enable, "透明_st3_2_pro_g"}, {enable, "透明_st3_2_pro_b"}, {hint}}},
     {key::codeSolved,
      {{disable, "透明_st3_2_pro_r"}, {disable, "透明_st3_2_pro_b"}, {disable, "透明_st3_2_pro_g"},
       {disable, "透明_st3_2_cabinet_r_1"}, {hide, "st3_2_cabinet_r_close"}, {hide, "st3_2_r_cabinet_r_close"},
       {hide, "obj_st03_2_cabinet_r_close"}, {show, "st3_2_cabinet_r_cheese"}, {show, "st3_2_r_cheese"}, {show, "obj_st03_2_cheese"},
-      {enable, "透明_st3_2_cabinet_r_2"}, {hide, "st3_2_pro_001"}, {hide, "st3_2_cabinet_r_t_001"}, {show, "st3_2_pro_110"},
-      {show, "st3_2_cabinet_r_t_110"}, {hide, "st3_2_pro_btn"}, {hide, "st3_2_pro_btn_r"}, {hide, "st3_2_pro_btn_g"},
+      {enable, "透明_st3_2_cabinet_r_2"}, {hide, "st3_2_pro_001"}, {hide, "st3_2_cabinet_r_t_001"}, {hide, "st3_2_r_code_001"},
+      {hide, "obj_st03_2_code_001"}, {show, "st3_2_pro_110"}, {show, "st3_2_cabinet_r_t_110"}, {show, "st3_2_r_code_110"},
+      {show, "obj_st03_2_code_110"}, {hide, "st3_2_pro_btn"}, {hide, "st3_2_pro_btn_r"}, {hide, "st3_2_pro_btn_g"},
       {hide, "st3_2_pro_btn_b"}, {enable, "透明_st3_2_pro_2"}, {enable, "透明_st3_2_pro_z_3"}}},
     {key::cheese,
      {{disable, "透明_st3_2_cabinet_r_2"},
@@ -232,7 +234,8 @@ const std::vector<stages::RestoreRule> restoreRules = {
      {{disable, "透明_st3_2_pro_z_3"}, {hide, "st3_2_pro_z_cover"}, {enable, "透明_st3_2_pro_z_4"}, {show, "st3_2_pro_z_battery"}}},
     {key::batteryTakenBack,
      {{give, item::battery2}, {disable, "透明_st3_2_pro_z_4"}, {hide, "st3_2_pro_z_battery"}, {hide, "st3_2_pro_110"},
-      {hide, "st3_2_cabinet_r_t_110"}, {hide, "st3_2_pro_001"}, {hide, "st3_2_cabinet_r_t_001"}, {disable, "透明_st3_2_pro_2"}}},
+      {hide, "st3_2_cabinet_r_t_110"}, {hide, "st3_2_r_code_110"}, {hide, "obj_st03_2_code_110"}, {hide, "st3_2_pro_001"},
+      {hide, "st3_2_cabinet_r_t_001"}, {hide, "st3_2_r_code_001"}, {hide, "obj_st03_2_code_001"}, {disable, "透明_st3_2_pro_2"}}},
     {key::leverSwitch,
      {{take, item::cheese}, {disable, "透明_st3_1_nezu_1"}, {give, item::leverSwitch}, {hide, "st3_1_nezu_1"},
       {hide, "st3_1_nezu_anm"}, {hide, "st3_1_nezu_itm"}, {hide, "st3_1_l_nezu"}, {hide, "obj_st03_1_nezu"}, {hint}}},
@@ -327,20 +330,17 @@ const stages::StageData stage3{
 constexpr int codeAnswer = 0b110;
 constexpr int codeAfterBattery = 0b001;
 constexpr const char* boxButtons[] = {"st3_2_pro_btn_r", "st3_2_pro_btn_g", "st3_2_pro_btn_b"};
-// The lamp code of the box and its copy seen from the cabinet top, by code (000 shows none).
-struct CodePair {
-    const char* box;
-    const char* cabinetTop;
-};
-constexpr CodePair codePairs[8] = {
-    {nullptr, nullptr},
-    {"st3_2_pro_001", "st3_2_cabinet_r_t_001"},
-    {"st3_2_pro_010", "st3_2_cabinet_r_t_010"},
-    {"st3_2_pro_011", "st3_2_cabinet_r_t_011"},
-    {"st3_2_pro_100", "st3_2_cabinet_r_t_100"},
-    {"st3_2_pro_101", "st3_2_cabinet_r_t_101"},
-    {"st3_2_pro_110", "st3_2_cabinet_r_t_110"},
-    {"st3_2_pro_111", "st3_2_cabinet_r_t_111"},
+// The lamp code's pictures by code (000 shows none): the box's, and the
+// same code seen from the cabinet top, in the cabinets' close-up and in the room.
+constexpr const char* codePictures[8][4] = {
+    {},
+    {"st3_2_pro_001", "st3_2_cabinet_r_t_001", "st3_2_r_code_001", "obj_st03_2_code_001"},
+    {"st3_2_pro_010", "st3_2_cabinet_r_t_010", "st3_2_r_code_010", "obj_st03_2_code_010"},
+    {"st3_2_pro_011", "st3_2_cabinet_r_t_011", "st3_2_r_code_011", "obj_st03_2_code_011"},
+    {"st3_2_pro_100", "st3_2_cabinet_r_t_100", "st3_2_r_code_100", "obj_st03_2_code_100"},
+    {"st3_2_pro_101", "st3_2_cabinet_r_t_101", "st3_2_r_code_101", "obj_st03_2_code_101"},
+    {"st3_2_pro_110", "st3_2_cabinet_r_t_110", "st3_2_r_code_110", "obj_st03_2_code_110"},
+    {"st3_2_pro_111", "st3_2_cabinet_r_t_111", "st3_2_r_code_111", "obj_st03_2_code_111"},
 };
 
 // ==== the colour-lamp device's pictures =================================================
@@ -408,7 +408,7 @@ platform::Routine st13::onTap透明_st3_2_pro_z_2(SceneObject&) {
     show("st3_2_pro_z_battery");
     co_await wait(1);
     show("st3_2_pro_z_cover");
-    showCodePair(codeAfterBattery);
+    showCode(codeAfterBattery);
     co_await wait(2);
     sound("progress");
     closeCloseUp();
@@ -439,7 +439,7 @@ platform::Routine st13::pressBoxButton(const char* button) {
 platform::Routine st13::chk_color() {
     int code = 0;
     for (const char* button : boxButtons) code = code * 2 + (isShown(button) ? 1 : 0);
-    showCodePair(code);
+    showCode(code);
     if (code != codeAnswer) {
         co_await wait(0.1);
         co_return;
@@ -460,7 +460,7 @@ platform::Routine st13::chk_color() {
     co_await wait(1.3);
     for (const char* door : {"st3_2_cabinet_r_close", "st3_2_r_cabinet_r_close", "obj_st03_2_cabinet_r_close"}) hide(door);
     for (const char* cheese : {"st3_2_cabinet_r_cheese", "st3_2_r_cheese", "obj_st03_2_cheese"}) show(cheese);
-    showCodePair(codeAnswer);  // and no other pair, whatever was pressed meanwhile
+    showCode(codeAnswer);  // and no other code, whatever was pressed meanwhile
     hide("st3_2_pro_btn");
     for (const char* button : boxButtons) hide(button);
     co_await wait(0.5);
@@ -471,11 +471,10 @@ platform::Routine st13::chk_color() {
     co_await wait(0.1);
 }
 
-void st13::showCodePair(int code) {
+void st13::showCode(int code) {
     for (int c = 1; c < 8; ++c) {
         const bool shown = c == code;
-        shown ? show(codePairs[c].box) : hide(codePairs[c].box);
-        shown ? show(codePairs[c].cabinetTop) : hide(codePairs[c].cabinetTop);
+        for (const char* picture : codePictures[c]) shown ? show(picture) : hide(picture);
     }
 }
 
@@ -497,7 +496,7 @@ void st13::onTap透明_st3_2_pro_z_4(SceneObject&) {
     setKey(key::batteryTakenBack);
     disable("透明_st3_2_pro_z_4");
     hide("st3_2_pro_z_battery");
-    showCodePair(0);
+    showCode(0);
     disable("透明_st3_2_pro_2");
     closeCloseUp();
     openCloseUp(item::battery);  // both batteries show the one close-up

@@ -59,10 +59,10 @@ public:
     };
 
 private:
-    // The box: its code pair follows its buttons; 110 opens the right cabinet.
+    // The box: its lamp code follows its buttons; 110 opens the right cabinet.
     platform::Routine pressBoxButton(const char* button);
     platform::Routine chk_color();
-    void showCodePair(int code);
+    void showCode(int code);
 
     // The lamp device. Its whole state is which of its pictures are shown.
     void 初期化();

@@ -578,7 +578,7 @@ def cabinet_parts():
     rx_, ry_, rw_, rh_ = RIGHT
     out += h.rect(rx_, ry_ + rh_ * 0.55, rw_, 8, h.WOOD_SHADE, width=h.LINE_FINE)   # its shelf
     # the box on top
-    out += device(BOX2[0], BOX2[1], BOX2[2] / BOX_W, box_static())
+    out += device(*BOX_ROOM, box_static())
     return out
 
 
@@ -855,6 +855,7 @@ for name in ("1", "2", "3", "2a", "3a"):
 
 # the colour-button box in its own 560 x 560 frame, drawn at three sizes
 BOX_W = 560
+BOX_ROOM = (BOX2[0], BOX2[1], BOX2[2] / BOX_W)   # the box on the cabinet: its top left and size
 CODE_BOX = (120, 30, 320, 110)
 KEYS = ((120, 255), (280, 255), (440, 255))
 KEY_R = 58
@@ -892,6 +893,9 @@ def key(cx, cy, colour, lit, pressed=False):
             + h.circle(cx - 18, cy - 18, 10, h.HIGHLIGHT, stroke=None))
 
 
+CODES = ("001", "010", "011", "100", "101", "110", "111")   # red, green, blue: 1 pressed (000 shows none)
+
+
 def code(bits, solved=False):
     """The lamp code: red, green, blue lamps, lit for 1, with the digit under each."""
     x, y, w, hh = CODE_BOX
@@ -921,6 +925,8 @@ for name, (box, body) in CABINET_PARTS.items():
     part(f"obj_st03_2_{name}", box, body())
 for side, cx in (("l", 90), ("r", 230)):
     part(f"obj_st03_2_handle_{side}", (cx - 40, 544, 80, 32), handle_on(cx, 636, 1.0))
+for bits in CODES:
+    part(f"obj_st03_2_code_{bits}", at(*BOX_ROOM, CODE_BOX), device(*BOX_ROOM, code(bits, solved=bits == "110")))
 spot("透明_bg_st03_2_1", (336, 262, 280, 604))
 spot("透明_bg_st03_2_2", (24, 500, 310, 370))
 spot("移動_st03_02_右", (580, 900, 56, 96))
@@ -956,6 +962,8 @@ bx_, by_, bs_ = BEAR_ROOM
 part("st3_2_r_eye", box_at(*CABS, (bx_ + 14 * bs_ - 5, by_ - 29 * bs_ - 5, 10, 10)), moved(T_CABS, bear_eye(*BEAR_ROOM)))
 for name, (box, body) in CABINET_PARTS.items():
     part(f"st3_2_r_{name}", box_at(*CABS, box), moved(T_CABS, body()))
+for bits in CODES:
+    part(f"st3_2_r_code_{bits}", box_at(*CABS, at(*BOX_ROOM, CODE_BOX)), moved(T_CABS, device(*BOX_ROOM, code(bits, solved=bits == "110"))))
 spot("透明_st3_2_r_1", box_at(*CABS, GLASS_T))
 spot("透明_st3_2_r_2", box_at(*CABS, RIGHT))
 spot("透明_st3_2_r_3", box_at(*CABS, BOX2))
@@ -1039,7 +1047,6 @@ def box_view():
 BOX_PRO = (40, 310, 1.0)
 BOX_TOP = (124, 480, 0.7)
 whole("up_st3_2_pro", box_view())
-CODES = ("001", "010", "011", "100", "101", "110", "111")
 for bits in CODES:
     part(f"st3_2_pro_{bits}", at(*BOX_PRO, CODE_BOX), device(*BOX_PRO, code(bits, solved=bits == "110")))
 ox, oy, s_ = BOX_PRO
