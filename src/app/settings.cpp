@@ -60,6 +60,15 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
         httpMaxAnswerBytes = *v;
         return true;
     }
+    if (name == "sound_volume" || name == "music_volume") {
+        auto v = platform::parseInt(value);
+        if (!v || *v < 0 || *v > 100) {
+            platform::log::error(std::string(where) + ": " + std::string(name) + " takes a whole number from 0 to 100");
+            return false;
+        }
+        (name == "sound_volume" ? soundVolume : musicVolume) = *v;
+        return true;
+    }
     if (name == "ads_outcome") {
         auto o = platform::ads::outcomeNamed(value);
         if (!o) {
