@@ -73,7 +73,12 @@ void Renderer::drawItems(std::size_t from, std::size_t to) {
             continue;
         }
         if (hidesWhatIsUnder(items_[i], where, shown, visible)) covers_.push_back(shown);
+        else if (auto* image = dynamic_cast<const Image*>(items_[i].graphic); image && !image->sprite.empty())
+            touchPicture(image->sprite.path, textureSide(where.w), textureSide(where.h));
     }
+    // Every picture this frame shows is marked used: what else is held, the
+    // last view's pictures, goes before this view's new ones are made.
+    cache_.dropUnusedNow(pictureKeyPrefix);
     for (std::size_t i = from; i < to; ++i) {
         if (hidden_[i - from]) continue;
         const DrawItem& item = items_[i];
@@ -159,8 +164,16 @@ void Renderer::drawText(const Text& text, IntRect where) {
     composite(frame_, *mask, {where.x, where.y + (where.h - mask->height) / 2, mask->width, mask->height}, tintOf(text.color));
 }
 
+std::string Renderer::sizedPictureKey(const std::string& path, int width, int height) {
+    return pictureKeyPrefix + path + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+void Renderer::touchPicture(const std::string& path, int width, int height) {
+    if (!cache_.find(sizedPictureKey(path, width, height))) cache_.find(pictureKeyPrefix + path);  // a PNG's decoded source
+}
+
 const Texture* Renderer::pictureTexture(const std::string& path, int width, int height) {
-    const std::string sizedKey = "picture:" + path + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string sizedKey = sizedPictureKey(path, width, height);
     if (const Texture* t = cache_.find(sizedKey)) return t;
     if (noPicture_.contains(path)) return nullptr;
     auto file = runtime_.resources().imageFile(path);
@@ -190,7 +203,7 @@ const Texture* Renderer::svgTexture(const std::filesystem::path& file, const std
 // A PNG file is decoded once and resampled to each size it is drawn at.
 const Texture* Renderer::bitmapTexture(const std::filesystem::path& file, const std::string& path, const std::string& sizedKey,
                                        int width, int height) {
-    const std::string sourceKey = "picture:" + path;
+    const std::string sourceKey = pictureKeyPrefix + path;
     const Texture* source = cache_.get(sourceKey, [&]() -> std::optional<Texture> {
         std::string error;
         auto decoded = pictures_.decode(file, error);

@@ -68,6 +68,10 @@ private:
     void drawParticles();
     // The picture's texture at that size; null when it has no readable file.
     const Texture* pictureTexture(const std::string& path, int width, int height);
+    static constexpr const char* pictureKeyPrefix = "picture:";
+    static std::string sizedPictureKey(const std::string& path, int width, int height);
+    // Marks the picture's texture used this frame, if it is held.
+    void touchPicture(const std::string& path, int width, int height);
     const Texture* svgTexture(const std::filesystem::path& file, const std::string& sizedKey, int width, int height);
     const Texture* bitmapTexture(const std::filesystem::path& file, const std::string& path, const std::string& sizedKey,
                                  int width, int height);
