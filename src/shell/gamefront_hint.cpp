@@ -185,7 +185,7 @@ void gamefront_hint::広告報酬(const std::string& id, ヒント種類 kind, b
             if (skipped) {
                 platform::log::info("スキップされました");
                 hint->広告報酬実行中 = false;
-                if (!incentive) setHintText("再生がキャンセルされました");
+                setHintText("再生がキャンセルされました");
                 return;
             }
             if (!incentive) platform::log::info("動画DEBUG setOnFinish");
