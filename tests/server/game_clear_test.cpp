@@ -1,6 +1,7 @@
 // A stage's clear through the game program against the game server: the
 // footer does not react while the clear runs, so leaving cannot cut it
-// short before its record and its report.
+// short before its record and its report; the last stage's clear, shown on
+// the all-clear screen, is stored once.
 #include <gtest/gtest.h>
 
 #include "game_run.hpp"
@@ -63,4 +64,45 @@ expect tappable 透明_btn_slct_st_02
     auto days = store.daily();
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].clears[0], 1);
+}
+
+TEST(GameClear, TheLastStagesClearIsStoredOnce) {
+    test_support::TempDir dir;
+    {
+        server_testing::ServerProcess server({"--db", (dir / "reports.db").string()}, dir / "server.err");
+        ASSERT_NE(server.port(), 0) << server.firstLine();
+        const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
+        // Every stored step of stage 5, then the ride down from inside the elevator.
+        auto run = runGame(dir, url, R"(settle
+set key itm_train_st8 true
+set key proc_st8_itm_train_1入力成功 true
+set key itm_cheese_st8 true
+set key proc_st8_lock入力成功 true
+set key itm_yubi_st8 true
+set key itm_seal_st8 true
+set key proc_st8_itm_seal入力成功 true
+set key proc_st8_シール未使用で扇風機を右向きの時に作動させる true
+set key itm_remo_st8 true
+set key proc_st8_itm_yubi入力成功 true
+tap 透明_bg_st08_con
+tap 移動_st08_01_左
+tap 透明_bg_st08_4_2
+tap 透明_st8_4_ev_out
+inspect z_itm_remo
+tap 透明_z_itm_remo
+settle
+tap 透明_st8_クリア
+settle
+expect view UIViews オールクリアview
+expect key 最終クリア 5
+)",
+                           "--scene st18");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(server.stop(), 0);
+    }
+    server::SqliteReportStore store(dir / "reports.db");
+    auto days = store.daily();
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].clears[4], 1);
+    EXPECT_EQ(days[0].clears[0] + days[0].clears[1] + days[0].clears[2] + days[0].clears[3], 0);
 }
