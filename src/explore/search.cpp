@@ -20,6 +20,7 @@
 #include "stages/stage_controller.hpp"
 
 namespace explore {
+static std::size_t dbgMid, dbgMidCont, dbgShort, dbgSameStore, dbgLoads;
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -58,9 +59,22 @@ public:
 
 private:
     void expand(const Stored& stored);
-    // Runs one move from the live state `from`: a new state, the clear, or
-    // a fault. Answers whether the game asked which item is selected on the way.
-    bool runMove(int from, const Move& move);
+    // Runs `move` from the state being expanded, then, when the game asked
+    // which item is selected, the same with each other item of a class of
+    // selections; with `intoSequences`, each move at a wait of a sequence
+    // the move started, too. False when the state could not be put back.
+    bool tryMove(int from, const Move& move, const BoxChoice& box, bool intoSequences);
+    struct Ran {
+        bool askedSelection{false};
+        std::vector<Move> atWaits;  // the moves at the waits of the sequences it started
+        std::string storedAtEnd;    // the state store once quiet again
+        bool reachedState{false};   // it led to a state of the search that can be left to continue
+    };
+    // A continue made at a wait of a sequence that stored nothing after it
+    // leads where a continue from the state the move led to does.
+    bool continuedAsAfter(int from, const Move& atWait, const Ran& ran);
+    // Runs one move from the live state `from`: a new state, the clear, or a fault.
+    Ran runMove(int from, const Move& move, bool intoSequences);
     // Selects the class's kept item when the state is one of a class of selections.
     std::string keepOfClass(Lines& lines);
     bool putBack(const Snapshot& target);
@@ -98,6 +112,10 @@ private:
         Appearance appearance;
     };
     std::map<std::string, Continued> continued_;
+    // Continues made at waits whose outcome is that of a continue from the
+    // same stored state, not made yet: the states they start from.
+    std::map<std::string, std::vector<int>> continuesAwaited_;
+    void noteContinued(const std::string& stored, int to);
     std::set<std::string> spotsSeen_, itemsSeen_, linesSaid_, hintsSeen_;
     std::string clearFlag_;
     std::size_t nextProgress_{20000};
@@ -145,6 +163,7 @@ Result Search::run() {
         expand(next);
     }
     crash_note::clear();
+    std::fprintf(stderr, "mid %zu cont %zu same %zu short %zu loads %zu\n", dbgMid, dbgMidCont, dbgSameStore, dbgShort, dbgLoads);
     for (const auto& [key, seen] : continueFindings_)
         result_.findings[seen.finding].details.push_back("seen after " + std::to_string(seen.times) + " continues");
     if (result_.totals.complete) findDeadEnds();
@@ -170,6 +189,7 @@ int Search::admit(const Snapshot& s, int parent, const Lines& move) {
 bool Search::putBack(const Snapshot& target) {
     if (liveKnown_ && live_ == target) return true;
     if (!liveKnown_ || !world_.inStage()) {
+        ++dbgLoads;
         if (std::string error = world_.load(); !error.empty()) return false;
         live_ = capturer_.capture();
     }
@@ -210,18 +230,47 @@ void Search::expand(const Stored& stored) {
     if (!putBackOrFault()) return;
     crash_note::setState(world_.stage(), result_.newGame, pathTo(stored.id));
     const BoxChoice box = boxChoiceIn(world_);
-    for (const Move& move : movesIn(world_, box)) {
-        if (!putBackOrFault()) return;
-        if (!runMove(stored.id, move) || !box.oneClass() || move.oncePerClass) continue;
-        // The outcome may depend on the item selected: the same move with each other one.
-        for (const std::string& item : box.items) {
-            if (item == box.selected) continue;
-            if (!putBackOrFault()) return;
-            Move with = move;
-            with.lines.insert(with.lines.begin(), "select " + item);
-            runMove(stored.id, with);
-        }
+    for (const Move& move : movesIn(world_, box))
+        if (!tryMove(stored.id, move, box, true)) return;
+}
+
+bool Search::tryMove(int from, const Move& move, const BoxChoice& box, bool intoSequences) {
+    if (!putBack(target_)) {
+        fault("the state could not be put back (the stage's scenes changed shape)", from, {});
+        return false;
     }
+    const Ran ran = runMove(from, move, intoSequences);
+    for (Move atWait : ran.atWaits) {
+        if (continuedAsAfter(from, atWait, ran)) continue;
+        // A move at a wait varies the selection only where the move before
+        // it could not have depended on it.
+        atWait.oncePerClass = atWait.oncePerClass || move.oncePerClass || ran.askedSelection;
+        if (!tryMove(from, atWait, box, false)) return false;
+    }
+    if (!ran.askedSelection || !box.oneClass() || move.oncePerClass) return true;
+    // The outcome may depend on the item selected: the same move with each other one.
+    for (const std::string& item : box.items) {
+        if (item == box.selected) continue;
+        Move with = move;
+        with.lines.insert(with.lines.begin(), "select " + item);
+        if (with.isContinue()) ++with.storedFrom;
+        with.oncePerClass = true;
+        if (!tryMove(from, with, box, intoSequences)) return false;
+    }
+    return true;
+}
+
+bool Search::continuedAsAfter(int from, const Move& atWait, const Ran& ran) {
+    ++dbgMid; if (atWait.isContinue()) ++dbgMidCont; if (atWait.isContinue() && atWait.storedAtWait == ran.storedAtEnd) ++dbgSameStore;
+    if (!atWait.isContinue() || atWait.storedAtWait != ran.storedAtEnd || !ran.reachedState) return false;
+    ++result_.totals.moves;
+    ++result_.totals.continues;
+    // The state the move led to holds that store: its own continue, made
+    // when it is expanded (or made already), tells where this one leads.
+    if (auto it = continued_.find(atWait.storedAtWait); it != continued_.end()) edges_.emplace_back(from, it->second.state);
+    else continuesAwaited_[atWait.storedAtWait].push_back(from);
+    ++dbgShort;
+    return true;
 }
 
 std::string Search::keepOfClass(Lines& lines) {
@@ -234,25 +283,48 @@ std::string Search::keepOfClass(Lines& lines) {
     return world_.settle();
 }
 
-bool Search::runMove(int from, const Move& move) {
+Search::Ran Search::runMove(int from, const Move& move, bool intoSequences) {
     ++result_.totals.moves;
+    Ran ran;
     const std::uint64_t readsBefore = com::velkor::adv::ui::selectionReads;
     auto askedSelection = [&] { return com::velkor::adv::ui::selectionReads != readsBefore; };
     if (!move.spot.empty()) spotsSeen_.insert(move.spot);
-    const bool isContinue = move.lines == world_.leaveAndContinueLines();
+    const bool isContinue = move.isContinue();
+    // What live play shows, to hold a continue's against; not in the
+    // middle of a sequence, whose pictures are half-way.
+    const bool compareContinue = isContinue && !move.midSequence;
     Appearance before;
-    if (isContinue) {
-        before = appearanceOf(world_);
-        if (auto it = continued_.find(target_.globals); it != continued_.end()) {
-            edges_.emplace_back(from, it->second.state);
-            noteContinue(before, it->second.appearance, it->second.state);
-            return false;
-        }
-    }
+    if (compareContinue) before = appearanceOf(world_);
     crash_note::setMove(move.lines);
     platform::log::clear();
-    liveKnown_ = false;  // until captured again
-    for (const std::string& line : move.lines) {
+    const World::Waits waits{world_.stageWaits(), [&](int frames) {
+                                 for (Move at : midSequenceMovesIn(world_)) {
+                                     Move composed = move;
+                                     if (frames > 0) composed.lines.push_back("frames " + std::to_string(frames));
+                                     if (at.isContinue()) composed.storedFrom = composed.lines.size() + at.storedFrom;
+                                     composed.lines.insert(composed.lines.end(), at.lines.begin(), at.lines.end());
+                                     composed.spot = at.spot;
+                                     composed.oncePerClass = at.oncePerClass;
+                                     composed.midSequence = true;
+                                     if (at.isContinue()) composed.storedAtWait = Capturer::globals();
+                                     ran.atWaits.push_back(std::move(composed));
+                                 }
+                             }};
+    std::string storedAtLeaving;
+    for (std::size_t i = 0; i < move.lines.size(); ++i) {
+        // A continue leads where the first continue from the same stored state led.
+        if (isContinue && i == move.storedFrom) {
+            storedAtLeaving = capturer_.globals();
+            if (auto it = continued_.find(storedAtLeaving); it != continued_.end()) {
+                edges_.emplace_back(from, it->second.state);
+                if (compareContinue) noteContinue(before, it->second.appearance, it->second.state);
+                else ++result_.totals.continues;
+                ran.askedSelection = askedSelection();
+                return ran;
+            }
+        }
+        const std::string& line = move.lines[i];
+        liveKnown_ = false;  // until captured again
         std::string error;
         try {
             error = world_.run(line);
@@ -261,15 +333,19 @@ bool Search::runMove(int from, const Move& move) {
         }
         if (!error.empty()) {
             fault("a move failed: " + line + ": " + error, from, move.lines);
-            return askedSelection();
+            ran.askedSelection = askedSelection();
+            return ran;
         }
     }
     if (isContinue) spotsSeen_.insert(world_.continueSpot());
-    if (std::string error = world_.settle(); !error.empty()) {
+    if (std::string error = world_.settle(300, intoSequences && !isContinue ? &waits : nullptr); !error.empty()) {
         fault(error, from, move.lines);
-        return askedSelection();
+        ran.askedSelection = askedSelection();
+        return ran;
     }
     const bool asked = askedSelection();
+    ran.askedSelection = asked;
+    if (!ran.atWaits.empty()) ran.storedAtEnd = Capturer::globals();
     for (const auto& l : platform::log::lines())
         if (l.level == platform::log::Level::error) fault("error line: " + l.text, from, move.lines);
     platform::log::clear();
@@ -277,29 +353,39 @@ bool Search::runMove(int from, const Move& move) {
         states_[from].clears = true;
         const int moves = states_[from].depth + 1;
         if (result_.totals.shortestClear < 0 || moves < result_.totals.shortestClear) result_.totals.shortestClear = moves;
-        return asked;
+        return ran;
     }
     if (!world_.inStage()) {
         fault("the move left the stage without clearing it", from, move.lines);
-        return asked;
+        return ran;
     }
     Lines lines = move.lines;
     if (std::string error = keepOfClass(lines); !error.empty()) {
         fault("selecting the kept item of a class of selections after a move failed: " + error, from, lines);
-        return asked;
+        return ran;
     }
     Snapshot after = capturer_.capture(&target_);
     const std::size_t known = states_.size();
     const int to = admit(after, from, lines);
+    ran.reachedState = canLeave(world_);  // and its own continue is a move
     live_ = std::move(after);
     liveKnown_ = true;
     edges_.emplace_back(from, to);
     if (static_cast<std::size_t>(to) >= known) noteContent();
-    if (!isContinue) return asked;
+    if (!isContinue) return ran;
     Appearance continued = appearanceOf(world_);
-    continued_[target_.globals] = {to, continued};
-    noteContinue(before, continued, to);
-    return asked;
+    continued_[storedAtLeaving] = {to, continued};
+    noteContinued(storedAtLeaving, to);
+    if (compareContinue) noteContinue(before, continued, to);
+    else ++result_.totals.continues;
+    return ran;
+}
+
+void Search::noteContinued(const std::string& stored, int to) {
+    auto awaited = continuesAwaited_.find(stored);
+    if (awaited == continuesAwaited_.end()) return;
+    for (int from : awaited->second) edges_.emplace_back(from, to);
+    continuesAwaited_.erase(awaited);
 }
 
 // Each difference is reported once, with the first (shortest) path that shows it.

@@ -31,7 +31,7 @@ public:
                                                 "MyGameAsset/Scene/ui"};
     // "normal" or "up" (while an item's close-up is shown); it carries over
     // from one stage scene to the next.
-    static inline std::string 現在のフッター{"normal"};
+    static inline thread_local std::string 現在のフッター{"normal"};
 
     platform::Ref<com::velkor::adv::GameViews> Views;
     platform::Ref<com::velkor::adv::GameViewsForFront> UpViews;
@@ -47,7 +47,7 @@ public:
     std::shared_ptr<脚本内容> 実行中脚本;
     // The keys of the entries started, oldest first, across scenes; the
     // driver reads and empties it (the oldest go past a few hundred).
-    static inline std::vector<std::string> 開始した脚本;
+    static inline thread_local std::vector<std::string> 開始した脚本;
 
     void set設定終了(Callback callback) { onCompleteSetup = std::move(callback); }
     void setup();

@@ -144,7 +144,7 @@ void gamefront_hint::onTapヒントボタン(SceneObject&, ヒント種類 kind)
         platform::log::error("広告報酬AAA比率が整数ではありません。100として扱います value=" + text);
         ratio = 100;
     }
-    static std::mt19937 generator{std::random_device{}()};
+    thread_local std::mt19937 generator{std::random_device{}()};
     const int r = std::uniform_int_distribution<int>(0, 99)(generator);
     if (*ratio > r) AAA広告報酬(id, kind);
     else 動画広告報酬(id, kind);

@@ -17,7 +17,7 @@ constexpr Color darkText{0.10f, 0.16f, 0.24f, 1};
 constexpr const char* lineName = "ad-line";
 
 Ref<AdOverlay>& current() {
-    static Ref<AdOverlay> overlay;
+    thread_local Ref<AdOverlay> overlay;
     return overlay;
 }
 
