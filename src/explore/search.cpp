@@ -239,15 +239,22 @@ void Search::work(Worker& w) {
 }
 
 std::pair<int, bool> Search::admit(const Snapshot& s, int parent, const Lines& move) {
+    {
+        std::lock_guard lock(shared_);
+        if (auto it = ids_.find(s.key); it != ids_.end()) return {it->second, false};
+    }
+    // What it keeps is worked out outside the lock; another thread may
+    // admit the same state meanwhile.
+    Stored stored{-1, s.key, s.globals, {}};
+    for (std::size_t i = 0; i < s.parts() && i < base_.parts(); ++i)
+        if (s.partHashes[i] != base_.partHashes[i] || s.part(i) != base_.part(i))
+            stored.changed.push_back({static_cast<std::uint32_t>(i), s.partHashes[i], std::string(s.part(i))});
     std::lock_guard lock(shared_);
     if (auto it = ids_.find(s.key); it != ids_.end()) return {it->second, false};
     const int id = static_cast<int>(states_.size());
+    stored.id = id;
     states_.push_back({s.key, parent, move, parent < 0 ? 0 : states_[parent].depth + 1});
     ids_.emplace(s.key, id);
-    Stored stored{id, s.key, s.globals, {}};
-    for (std::size_t i = 0; i < s.parts() && i < base_.parts(); ++i)
-        if (s.part(i) != base_.part(i))
-            stored.changed.push_back({static_cast<std::uint32_t>(i), s.partHashes[i], std::string(s.part(i))});
     queue_.push_back(std::move(stored));
     return {id, true};
 }
