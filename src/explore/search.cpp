@@ -298,10 +298,12 @@ void Search::expand(Worker& w, const Stored& stored) {
         fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
         return;
     }
+    std::vector<Lines> path;
     {
         std::lock_guard lock(shared_);
-        crash_note::setState(result_.stage, result_.newGame, pathTo(stored.id));
+        path = pathTo(stored.id);
     }
+    crash_note::setState(result_.stage, result_.newGame, path);
     const BoxChoice box = boxChoiceIn(w.world);
     for (const Move& move : movesIn(w.world, box))
         if (!tryMove(w, stored.id, move, box, true)) return;
