@@ -736,11 +736,11 @@ def windmill_views():
 
     # the train on the windmill's track, close: the finger goes on its boiler
     top = BOX["up_st8_1_train_rail"][1]
-    put("up_st8_1_train", closeup() + windmill_foot(320, top))
+    put("up_st8_1_train", closeup())
     put("up_st8_1_train_rail", rail(0, 640, top))
     put("up_st8_1_train_body", train(320, top, 430))
     put("st8_1_train_yubi", finger_on_train(320, top, 430))
-    put("st8_1_train_anm_01", closeup() + windmill_foot(320, top) + rail(0, 640, top) + train(60, top, 430, motion=True))
+    put("st8_1_train_anm_01", closeup() + rail(0, 640, top) + train(60, top, 430, motion=True))
 
     # on its way along the track to the call button, with and without the finger
     for view, finger in (("up_st8_1_train_anm_02", False), ("up_st8_1_train_yubi_anm_02", True)):
@@ -752,14 +752,6 @@ def windmill_views():
         put(view + "_train", train(cx, top, 236, finger=finger, motion=True))
         frame = "st8_1_train_anm_03" if not finger else "st8_1_train_yubi_anm_03"
         put(frame, bg + rail(0, 640, top) + train(130, top, 236, finger=finger))
-
-
-def windmill_foot(cx, top):
-    """The foot of the windmill's tower behind the track (the close-up of the train)."""
-    return (path(f"M{cx - 150} 300 L{cx + 150} 300 L{cx + 190} {top} L{cx - 190} {top} Z", fill=WOOD)
-            + shade_over(f"M{cx + 60} 300 L{cx + 150} 300 L{cx + 190} {top} L{cx + 80} {top} Z", 0.14)
-            + path(f"M{cx - 150} 300 L{cx + 150} 300 L{cx + 190} {top} L{cx - 190} {top} Z")
-            + rect(cx - 60, top - 200, 120, 200, WOOD_DARK, rx=50))
 
 
 # ==== the fan ===============================================================================
