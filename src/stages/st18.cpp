@@ -70,6 +70,9 @@ stages::ResumableHandler secondMagnetAt(int position) {
 // or the kite stands still.
 const std::vector<const char*> fingerPictures = {"st8_1_train_yubi", "st8_1_r_yubi", "st8_1_kaza_yubi", "st8_4_ev_yubi", "obj_st08_1_yubi"};
 const std::vector<const char*> sealPictures = {"st8_2_kite_z_seal", "st8_2_kite_seal", "obj_st08_2_kite_seal"};
+// The fan's right-facing head, over its left-facing one, in its close-up, in
+// both rooms and in the elevator's window.
+const std::vector<const char*> fanRightPictures = {"st8_12_fan_r", "st8_4_ev_fan_r", "obj_st08_1_fan_r", "obj_st08_2_fan_r"};
 
 // A run's frame that has a second version, a whole frame of its own with the
 // finger or the seal, shown over it once that key is set.
@@ -93,10 +96,8 @@ const FrameVersion* versionOf(std::string_view frame) {
         if (frame == v.frame) return &v;
     return nullptr;
 }
-// The fan's right-facing head, over its left-facing one, in its close-up, in
-// both rooms and in the elevator's window.
-const std::vector<const char*> fanRightPictures = {"st8_12_fan_r", "st8_4_ev_fan_r", "obj_st08_1_fan_r", "obj_st08_2_fan_r"};
 
+// A restore rule's steps, then each of `pictures` shown.
 stages::Steps shownAll(const std::vector<const char*>& pictures, stages::Steps steps) {
     for (const char* picture : pictures) steps.push_back({show, picture});
     return steps;
@@ -215,8 +216,9 @@ const std::vector<stages::RestoreRule> restoreRules = {
      {{take, item::train}, {show, "st8_1_r_train"}, {show, "st8_1_kaza_train"}, {show, "obj_st08_1_train"},
       {show, "st8_4_ev_train"}, {enable, "透明_st8_1_r_2"}}},
     {key::magnets,
-     {{disable, "透明_st8_3_wbl_z"}, {hide, "st8_3_wbl_z_magnet"}, {hide, "st8_3_wbl_magnet"}, {hide, "obj_st08_3_magnet"}, {hide, "obj_st08_3_nezu_1"},
-      {show, "obj_st08_3_nezu_2"}, {disable, "透明_bg_st08_3_1"}, {enable, "透明_bg_st08_3_1b"}, {give, item::magnets}, {hint}}},
+     {{disable, "透明_st8_3_wbl_z"}, {hide, "st8_3_wbl_z_magnet"}, {hide, "st8_3_wbl_magnet"}, {hide, "obj_st08_3_magnet"},
+      {hide, "obj_st08_3_nezu_1"}, {show, "obj_st08_3_nezu_2"}, {disable, "透明_bg_st08_3_1"}, {enable, "透明_bg_st08_3_1b"},
+      {give, item::magnets}, {hint}}},
     // The file stays pulled out and open, as the player left it.
     {key::cheese,
      {{disable, "透明_st8_3_cabinet_t"}, {disable, "透明_st8_3_cabinet_t0"}, {give, item::cheese}, {show, "st8_3_file_anm_01"},
@@ -234,9 +236,8 @@ const std::vector<stages::RestoreRule> restoreRules = {
     {key::sealOnKite, shownAll(sealPictures, {{take, item::seal}, {disable, "透明_st8_2_kite_z"}})},
     {key::monitorOpen,
      {{hide, "st8_2_kite_anm_01"}, {hide, "st8_2_kite_anm_02"}, {hide, "st8_2_kite_anm_01_seal"}, {hide, "st8_2_kite_anm_02_seal"},
-      {disable, "透明_st8_4_monitor_1"}, {enable, "透明_st8_4_monitor_2"},
-      {hide, "st8_4_monitor_seal_anm_02"}, {show, "st8_4_monitor_open_remo"}, {enable, "透明_st8_4_monitor_open_remo"},
-      {show, "obj_st08_4_monitor_open"}}},
+      {disable, "透明_st8_4_monitor_1"}, {enable, "透明_st8_4_monitor_2"}, {hide, "st8_4_monitor_seal_anm_02"},
+      {show, "st8_4_monitor_open_remo"}, {enable, "透明_st8_4_monitor_open_remo"}, {show, "obj_st08_4_monitor_open"}}},
     {key::remote, {{give, item::remote}, {disable, "透明_st8_4_monitor_open_remo"}, {hide, "st8_4_monitor_open_remo"}, {hint}}},
     {key::fingerOnTrain, shownAll(fingerPictures, {{take, item::finger}, {disable, "透明_st8_1_train"}})},
 };

@@ -116,15 +116,16 @@ def rail(x0, x1, top, s=1.0):
 
 
 def finger_unit(lw):
-    """A wooden pointing hand on a peg, pointing up: 60 wide, 100 tall, its foot at (0, 0)."""
+    """A wooden pointing hand on a peg, its forefinger up at the left of the fist,
+    the thumb across it: 60 wide, 100 tall, its foot at (0, 0)."""
     return (rect(-20, -22, 40, 22, WOOD_DARK, width=lw, rx=4)
-            + rect(-26, -58, 52, 40, WOOD, width=lw, rx=14)
-            + path("M-26 -38 Q-34 -42 -30 -50 Q-26 -56 -18 -52", fill=WOOD, width=lw)
-            + rect(-11, -100, 22, 50, WOOD, width=lw, rx=11)
-            + shade_over("M14 -56 L26 -50 L26 -24 L-20 -22 L-20 -28 Q10 -30 14 -56 Z", 0.2)
-            + path("M-16 -44 L16 -44", stroke=WOOD_SHADE, width=lw * 0.6)
-            + path("M-5 -92 Q0 -96 5 -92", stroke=WOOD_SHADE, width=lw * 0.6)
-            + circle(-4, -86, 3, HIGHLIGHT, stroke=None, opacity=0.7))
+            + rect(-26, -60, 54, 42, WOOD, width=lw, rx=14)
+            + rect(-26, -100, 22, 50, WOOD, width=lw, rx=11)                               # the forefinger
+            + path("M-2 -58 Q4 -66 12 -60 Q20 -66 26 -56", stroke=WOOD_SHADE, width=lw * 0.7)  # the curled fingers
+            + rect(-30, -44, 40, 16, WOOD, width=lw, rx=8)                                 # the thumb
+            + shade_over("M16 -58 L28 -52 L28 -24 L-20 -22 L-20 -28 Q12 -30 16 -58 Z", 0.2)
+            + path("M-20 -92 Q-15 -96 -10 -92", stroke=WOOD_SHADE, width=lw * 0.6)
+            + circle(-19, -86, 3, HIGHLIGHT, stroke=None, opacity=0.7))
 
 
 # A toy train facing left, 210 wide and 100 tall in its units, wheels on (0, 0):
@@ -188,11 +189,17 @@ def call_button(cx, cy, r, pressed=False, arrow=True):
     return group("button", body)
 
 
+def panel_plate(x, y, w, hh, screw=22):
+    """The steel plate on the wall that holds the call button, screwed at its corners."""
+    body = shaded_box(x, y, w, hh, EV_STEEL, STEEL, rx=screw * 0.7)
+    for sx, sy in ((x + screw, y + screw), (x + w - screw, y + screw), (x + screw, y + hh - screw), (x + w - screw, y + hh - screw)):
+        body += circle(sx, sy, screw * 0.3, METAL, width=LINE_FINE)
+    return group("plate", body)
+
+
 def call_panel(x, y, w, hh, button_r):
-    """The steel plate on the wall holding the call button; returns it and the button's centre."""
-    body = shaded_box(x, y, w, hh, EV_STEEL, STEEL, rx=10)
-    for sx, sy in ((x + 14, y + 14), (x + w - 14, y + 14), (x + 14, y + hh - 14), (x + w - 14, y + hh - 14)):
-        body += circle(sx, sy, 4, METAL, width=LINE_FINE)
+    """The plate as the room shows it: the call button, the floor lamp under it."""
+    body = panel_plate(x, y, w, hh, screw=14)
     bx, by = x + w / 2, y + hh * 0.46
     body += call_button(bx, by, button_r)
     body += rect(x + w * 0.3, y + hh * 0.78, w * 0.4, hh * 0.1, SCREEN, width=LINE_FINE + 1, rx=4)   # the floor lamp
@@ -250,12 +257,14 @@ def fan_head(cx, cy, r, facing, lw=LINE):
     cage's face as an upright ellipse towards the way it blows, the motor behind."""
     d = -1 if facing == "left" else 1
     body = ""
-    mx = cx - d * r * 0.55                                                   # the motor behind the cage
+    mx = cx - d * r * 0.62                                                   # the motor behind the cage
     body += ellipse(mx, cy, r * 0.42, r * 0.36, METAL_SHADE, width=lw)
     body += rect(mx - r * 0.16 - d * r * 0.3, cy - r * 0.18, r * 0.32, r * 0.36, STEEL, width=lw, rx=r * 0.08)
-    fx = cx + d * r * 0.12
+    fx = cx + d * r * 0.18
     body += ellipse(fx, cy, r * 0.5, r, METAL, width=lw)                     # the cage's rim
     body += ellipse(fx, cy, r * 0.42, r * 0.9, SKY, width=lw * 0.6)
+    body += path(f"M{fmt(round(fx + d * r * 0.5, 1))} {fmt(round(cy - r * 0.7, 1))} Q{fmt(round(fx + d * r * 0.62, 1))} {fmt(cy)} "
+                 f"{fmt(round(fx + d * r * 0.5, 1))} {fmt(round(cy + r * 0.7, 1))}", stroke=METAL_SHADE, width=lw)  # the rim's edge, towards the wind
     for k in range(3):                                                       # blades behind the grille
         a = math.radians(90 + 120 * k)
         bx, by = fx + r * 0.3 * math.cos(a), cy + r * 0.62 * math.sin(a)
@@ -373,10 +382,6 @@ def magnet(cx, cy, r):
                  + circle(cx - r * 0.38, cy - r * 0.38, r * 0.18, HIGHLIGHT, stroke=None, opacity=0.75))
 
 
-def mouse_at(cx, foot_y, length, facing="right", pose="sit"):
-    return mouse(cx, foot_y, length / 150, facing, pose)
-
-
 def whiteboard(x, y, w, hh, marks=True):
     """The whiteboard: a white face in a metal frame, its pen tray, the clue's four marks."""
     body = shaded_box(x, y, w, hh, METAL, METAL_SHADE, rx=8)
@@ -430,10 +435,8 @@ def cabinet_upper(x, y, w, hh, file="upright"):
     """The cabinet's open upper shelf, the file on it (standing, or out and open)."""
     body = rect(x, y, w, hh, WOOD_DARK)
     body += rect(x + 6, y + hh - 16, w - 12, 10, WOOD_SHADE, stroke=None)
-    books = [(0.06, 0.16, RED), (0.23, 0.12, GREEN), (0.37, 0.14, YELLOW)]
-    for f, bw, col in books:
-        bh = hh * (0.62 + 0.04 * (int(f * 100) % 3))
-        body += shaded_box(x + w * f, y + hh - 10 - bh, w * bw, bh, col, col, rx=3, width=LINE_FINE + 1)
+    for f, bw, bh, col in ((0.06, 0.16, 0.62, RED), (0.23, 0.12, 0.7, GREEN), (0.37, 0.14, 0.66, YELLOW)):   # books
+        body += shaded_box(x + w * f, y + hh * (1 - bh) - 10, w * bw, hh * bh, col, col, rx=3, width=LINE_FINE + 1)
     if file == "upright":
         body += file_upright(x + w * 0.56, y + hh * 0.18, w * 0.26, hh * 0.82 - 10)
     elif file == "open":
@@ -460,20 +463,13 @@ def cupboard_open(x, y, w, hh):
     return group("cupboard_open", body)
 
 
-def monitor(x, y, w, hh, screen_body=""):
-    """The monitor: a steel case, its dark screen (with `screen_body` on it), on a stand."""
+def monitor(x, y, w, hh):
+    """The monitor: a steel case and its dark screen."""
     body = shaded_box(x, y, w, hh, EV_STEEL, STEEL, rx=14)
     body += rect(x + w * 0.07, y + hh * 0.09, w * 0.86, hh * 0.72, SCREEN, rx=6)
-    body += screen_body
     body += path(f"M{fmt(x + w * 0.12)} {fmt(y + hh * 0.16)} L{fmt(x + w * 0.24)} {fmt(y + hh * 0.16)}", stroke=HIGHLIGHT, width=LINE, opacity=0.35)
     body += circle(x + w * 0.88, y + hh * 0.9, hh * 0.035, GREEN, width=LINE_FINE)
     return group("monitor", body)
-
-
-def screen_box(name):
-    """The screen's area inside a monitor element drawn by monitor() in its box."""
-    x, y, w, hh = BOX[name]
-    return x + w * 0.07, y + hh * 0.09, w * 0.86, hh * 0.72
 
 
 def elevator_frame(x, y, w, hh, lamp=None):
@@ -498,7 +494,7 @@ def elevator_doors(x, y, w, hh, opening):
     body += rect(x + w * 0.12, y + hh * 0.08, w * 0.76, hh * 0.7, METAL, stroke=None)
     body += rect(x + w * 0.12, y + hh * 0.52, w * 0.76, 10, STEEL, width=LINE_FINE, rx=4)  # handrail
     body += rect(x, y + hh * 0.86, w, hh * 0.14, STEEL, stroke=None) + line(x, y + hh * 0.86, x + w, y + hh * 0.86, width=LINE_FINE)
-    half = w / 2 * (1 - opening)
+    half = w / 2 * (1 - opening) if opening < 1 else w * 0.07              # open, the doors stand folded at the sides
     if half > 0.5:
         for side in (0, 1):
             dx = x if side == 0 else x + w - half
@@ -647,24 +643,15 @@ def small_door(x, y, w, hh):
                  + rect(x + w * 0.78, y + hh * 0.4, w * 0.08, hh * 0.2, STEEL, width=LINE_FINE, rx=3))
 
 
-def small_door_open(x, y, w, hh, remote=False):
+def small_door_open(x, y, w, hh):
+    """The small door swung open to the left, dark inside."""
     body = rect(x, y, w, hh, INK_SOFT, rx=6)
     body += path(f"M{fmt(x)} {fmt(y)} L{fmt(x + w * 0.16)} {fmt(y + hh * 0.08)} L{fmt(x + w * 0.16)} {fmt(y + hh * 0.92)} "
                  f"L{fmt(x)} {fmt(y + hh)} Z", fill=METAL_SHADE, width=LINE_FINE + 1)
-    if remote:
-        s = hh * 0.8 / 100
-        body += scaled(x + w / 2 - 50 * s, y + hh * 0.12, s, remote_unit(ITEM_LINE / s * s * 0.8 / s), "remote")
     return group("small_door_open", body)
 
 
 # ==== wall 1's close-ups: the call button ==================================================
-def panel_plate(x, y, w, hh):
-    body = shaded_box(x, y, w, hh, EV_STEEL, STEEL, rx=16)
-    for sx, sy in ((x + 22, y + 22), (x + w - 22, y + 22), (x + 22, y + hh - 22), (x + w - 22, y + hh - 22)):
-        body += circle(sx, sy, 7, METAL, width=LINE_FINE)
-    return group("plate", body)
-
-
 def button_panel_views():
     # the panel with the train resting on the track below its button
     bg = closeup() + rail(0, 640, 702)
