@@ -74,8 +74,9 @@ const std::vector<const char*> sealPictures = {"st8_2_kite_z_seal", "st8_2_kite_
 // both rooms and in the elevator's window.
 const std::vector<const char*> fanRightPictures = {"st8_12_fan_r", "st8_4_ev_fan_r", "obj_st08_1_fan_r", "obj_st08_2_fan_r"};
 
-// A run's frame that has a second version, a whole frame of its own with the
-// finger or the seal, shown over it once that key is set.
+// A run's frame with a picture of the finger on its train (of the seal on
+// its kite), shown over it once that key is set. (The train's last frame
+// shows it leaving, its front and the finger already out of sight.)
 struct FrameVersion {
     const char* frame;
     const char* version;
@@ -84,7 +85,6 @@ struct FrameVersion {
 const std::vector<FrameVersion> frameVersions = {
     {"st8_1_kaza_train_anm_01", "st8_1_kaza_train_anm_01_yubi", key::fingerOnTrain},
     {"st8_1_kaza_train_anm_02", "st8_1_kaza_train_anm_02_yubi", key::fingerOnTrain},
-    {"st8_1_kaza_train_anm_03", "st8_1_kaza_train_anm_03_yubi", key::fingerOnTrain},
     {"st8_2_kite_anm_01", "st8_2_kite_anm_01_seal", key::sealOnKite},
     {"st8_2_kite_anm_02", "st8_2_kite_anm_02_seal", key::sealOnKite},
     {"st8_2_camera_kite", "st8_2_camera_kite_seal", key::sealOnKite},

@@ -330,7 +330,7 @@ def seal_outline(cx, cy, r):
     return scaled(cx, cy, s, body, "seal_outline")
 
 
-def kite(cx, cy, w, hh, tilt=0.0, string_to=None, sealed=False, tail_swing=0.0):
+def kite(cx, cy, w, hh, tilt=0.0, string_to=None, tail_swing=0.0):
     """The violet kite, its crossing at (cx, cy): a diamond `w` wide and `hh` tall,
     a tail of yellow bows, its string down to `string_to`."""
     top, bot = -hh * 0.38, hh * 0.62
@@ -354,9 +354,12 @@ def kite(cx, cy, w, hh, tilt=0.0, string_to=None, sealed=False, tail_swing=0.0):
     body += path(f"M0 {fmt(top)} L0 {fmt(bot)} M{fmt(-w / 2)} 0 L{fmt(w / 2)} 0", stroke=WOOD_DARK, width=LINE_FINE + 1)
     body += path(dia)
     body += path(f"M{fmt(-w * 0.06)} {fmt(top * 0.6)} L{fmt(-w * 0.26)} {fmt(top * 0.12)}", stroke=HIGHLIGHT, width=LINE, opacity=0.6)
-    if sealed:
-        body += seal(0, 0, min(w, hh) * 0.17)
     return group("kite", body, f"translate({fmt(round(cx, 1))} {fmt(round(cy, 1))}) rotate({fmt(tilt)})")
+
+
+def seal_on_kite(cx, cy, w, hh, tilt=0.0):
+    """The seal stuck in the middle of a kite drawn by kite(cx, cy, w, hh, tilt)."""
+    return group("seal_on_kite", seal(0, 0, min(w, hh) * 0.17), f"translate({fmt(round(cx, 1))} {fmt(round(cy, 1))}) rotate({fmt(tilt)})")
 
 
 def camera(x, y, w, rec=False):
@@ -719,7 +722,8 @@ def windmill_views():
         put(f"st8_1_kaza_anm_0{i}", mill(angle, i >= 2))
     for i, (angle, x) in enumerate(((22, 290), (50, 140), (80, -40)), 1):
         put(f"st8_1_kaza_train_anm_0{i}", mill(angle, True) + train(x, top, 236, motion=i > 1))
-        put(f"st8_1_kaza_train_anm_0{i}_yubi", mill(angle, True) + train(x, top, 236, finger=True, motion=i > 1))
+        if i < 3:                                        # the last frame's train has its front out of sight
+            put(f"st8_1_kaza_train_anm_0{i}_yubi", finger_on_train(x, top, 236))
 
     # the train on the windmill's track, close: the finger goes on its boiler
     top = BOX["up_st8_1_train_rail"][1]
@@ -797,8 +801,8 @@ def camera_views():
     kx, ky = centre("st8_2_camera_kite")
     x, y, w, hh = BOX["st8_2_camera_kite"]
     cone = path(f"M{x} {y + hh * 0.85} L{x + w * 0.6} {y + 8} M{x} {y + hh - 4} L{x + w} {y + hh * 0.55}", stroke=SKY, width=LINE)
-    for name, sealed in (("st8_2_camera_kite", False), ("st8_2_camera_kite_seal", True)):
-        put(name, cone + kite(kx + 20, ky - 20, 110, 150, tilt=16, tail_swing=20, sealed=sealed))
+    put("st8_2_camera_kite", cone + kite(kx + 20, ky - 20, 110, 150, tilt=16, tail_swing=20))
+    put("st8_2_camera_kite_seal", seal_on_kite(kx + 20, ky - 20, 110, 150, 16))
 
     # the kite on the wall; lifted by the wind; flying high
     floor = 1000
@@ -808,9 +812,9 @@ def camera_views():
     put("up_st8_2_kite_body", circle(kx, ky - 120, 8, RED) + kite(kx, ky, 250, 300, string_to=(kx + 60, floor - 10)))
     put("st8_2_kite_seal", seal(kx, ky, 46))
     for name, (x, y, tilt, swing) in (("st8_2_kite_anm_01", (kx + 10, ky - 90, 8, 20)), ("st8_2_kite_anm_02", (kx + 90, ky - 330, 22, 40))):
-        for suffix, sealed in (("", False), ("_seal", True)):
-            put(name + suffix, bg + wind(10, y + 60, 200, y + 20, n=2, gap=70)
-                + kite(x, y, 230, 280, tilt=tilt, string_to=(kx + 60, floor - 10), tail_swing=swing, sealed=sealed))
+        put(name, bg + wind(10, y + 60, 200, y + 20, n=2, gap=70)
+            + kite(x, y, 230, 280, tilt=tilt, string_to=(kx + 60, floor - 10), tail_swing=swing))
+        put(name + "_seal", seal_on_kite(x, y, 230, 280, tilt))
     kx, ky = centre("st8_2_kite_z_seal")
     put("up_st8_2_kite_z", closeup())
     put("up_st8_2_kite_z_body", kite(kx, ky, 440, 500))
@@ -969,8 +973,8 @@ def monitor_views():
     on_screen = rect(x, y, w, hh, SKY, rx=6) + path(f"M{x} {y + hh - 40} Q{x + w / 2} {y + hh - 70} {x + w} {y + hh - 40} L{x + w} {y + hh} L{x} {y + hh} Z",
                                                       fill=HIGHLIGHT, stroke=None, opacity=0.7)
     kite_at = (x + w / 2, y + hh * 0.42)
-    for name, sealed in (("st8_4_monitor_anm", False), ("st8_4_monitor_anm_seal", True)):
-        put(name, on_screen + kite(*kite_at, 110, 150, tilt=12, tail_swing=16, sealed=sealed) + rec_mark(x, y))
+    put("st8_4_monitor_anm", on_screen + kite(*kite_at, 110, 150, tilt=12, tail_swing=16) + rec_mark(x, y))
+    put("st8_4_monitor_anm_seal", seal_on_kite(*kite_at, 110, 150, 12))
     put("st8_4_monitor_seal_anm_01", rect(x, y, w, hh, SCREEN, rx=6) + seal(x + w / 2, y + hh / 2, 70)
         + "".join(line(x + 20, y + 30 + i * 50, x + w - 20, y + 30 + i * 50, stroke=SKY, width=LINE_FINE) for i in range(5))
         + corners(x + w / 2, y + hh / 2, 96))
