@@ -32,6 +32,10 @@ IntRect areaRect(const Screen& screen) {
 
 int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureSide); }
 
+bool contains(const IntRect& outer, const IntRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 Renderer::Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts)
@@ -56,13 +60,41 @@ const Surface& Renderer::draw(const Screen& screen) {
 
 void Renderer::drawItems(std::size_t from, std::size_t to) {
     const IntRect visible = areaRect(screen_);
+    // An opaque picture hides what lies wholly inside it (a close-up over its
+    // room, a sequence's frame over the one before): what it hides is not
+    // drawn, so no texture is made or kept for it. Found from the top down.
+    hidden_.assign(to - from, false);
+    covers_.clear();
+    for (std::size_t i = to; i-- > from;) {
+        const IntRect where = pixelRect(items_[i].world, screen_);
+        const IntRect shown = where.intersect(visible);
+        if (shown.empty() || std::any_of(covers_.begin(), covers_.end(), [&](const IntRect& c) { return contains(c, shown); })) {
+            hidden_[i - from] = true;
+            continue;
+        }
+        if (hidesWhatIsUnder(items_[i], where, shown, visible)) covers_.push_back(shown);
+    }
     for (std::size_t i = from; i < to; ++i) {
+        if (hidden_[i - from]) continue;
         const DrawItem& item = items_[i];
         const IntRect where = pixelRect(item.world, screen_);
-        if (where.intersect(visible).empty()) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);
     }
+}
+
+// Large opaque pictures and plain rectangles only: a small one hides little,
+// and each cover is tried against every item under it.
+bool Renderer::hidesWhatIsUnder(const DrawItem& item, IntRect where, IntRect shown, IntRect visible) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || image->color.a < 1) return false;
+    if (static_cast<long long>(shown.w) * shown.h * 16 < static_cast<long long>(visible.w) * visible.h) return false;
+    if (image->sprite.empty()) return image->placeholder.shape.empty() && image->placeholder.caption.empty();
+    const Texture* t = pictureTexture(image->sprite.path, textureSide(where.w), textureSide(where.h));
+    if (!t || t->kind != Texture::Kind::rgba || t->width != where.w || t->height != where.h ||
+        t->rows.size() != static_cast<std::size_t>(t->height))
+        return false;
+    return std::all_of(t->rows.begin(), t->rows.end(), [&](const Texture::Row& r) { return r.opaqueBegin == 0 && r.opaqueEnd == t->width; });
 }
 
 void Renderer::drawImage(const Image& image, IntRect where) {

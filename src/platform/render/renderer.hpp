@@ -54,6 +54,8 @@ public:
 
 private:
     void drawItems(std::size_t from, std::size_t to);
+    // The item is a large opaque picture (or plain rectangle): what lies wholly inside it is hidden.
+    bool hidesWhatIsUnder(const DrawItem& item, IntRect where, IntRect shown, IntRect visible);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
     // A stand-in: its shape, then its caption.
@@ -77,6 +79,8 @@ private:
     // Pictures with no file, or one that failed to decode (reported once): placeholders stand in.
     std::unordered_set<std::string> noPicture_;
     std::vector<DrawItem> items_;
+    std::vector<bool> hidden_;     // per item of the range being drawn
+    std::vector<IntRect> covers_;  // the opaque pictures over it, top down
     Surface frame_;
     Screen screen_;  // the one being drawn at
     float scale_{1};

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/screen.hpp"
 #include "platform/web_view.hpp"
 #include "support/drawing.hpp"
 #include "support/fake_http.hpp"
+#include "support/log_capture.hpp"
 #include "support/web_pages.hpp"
 #include "support/world.hpp"
 
@@ -46,6 +48,7 @@ struct PageWorld {
         bodies["http://pages.test/webview/ourapp/icon.png"] = shippedPage("icon.png", kRoot);
         bodies[kOffer] = shippedPage("incentive.html", kRoot);
         w.rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
+        platform::WebView::setGameOrigins({kRoot});
         view.onMessage = [this](const std::string& m) { messages.push_back(m); };
         view.onLoaded = [this](const std::string& u) { loaded.push_back(u); };
         view.onError = [this](const std::string& e) { errors.push_back(e); };
@@ -230,3 +233,61 @@ TEST(WebView, AParagraphsLastLineTakesTheCharacterBeforeALoneOne) {
 }
 
 }  // namespace
+
+TEST(WebView, OnlyTheGamesServersAreFollowedFetchedAndHeard) {
+    PageWorld p;
+    auto linkPage = [](const std::string& href, const std::string& more = "") {
+        return "<html><body style=\"margin:0\"><a id=\"go\" style=\"display:block;height:100px\" href=\"" + href + "\">go</a>" + more +
+               "</body></html>";
+    };
+    p.bodies["http://pages.test/out"] = linkPage("http://other.test/page");
+    p.bodies["http://other.test/page"] = linkPage("trelm:post?action=morvaad_clicked", "<img src=\"pic.png\">");
+    p.bodies["http://other.test/pic.png"] = shippedPage("icon.png", kRoot);
+
+    // A page of the game's links elsewhere: the system's browser gets the address, the view stays.
+    p.open("http://pages.test/out");
+    p.tapAt(p.box("go"));
+    EXPECT_EQ(p.view.url(), "http://pages.test/out");
+    EXPECT_EQ(p.w.rt().handoff().opened(), std::vector<std::string>{"http://other.test/page"});
+
+    // A page the game itself loads from elsewhere is shown, but fetches nothing there and is not heard.
+    platform::log::clear();
+    p.open("http://other.test/page");
+    EXPECT_EQ(p.loaded.back(), "http://other.test/page");
+    EXPECT_EQ(std::count(p.asked.begin(), p.asked.end(), "http://other.test/pic.png"), 0);
+    p.tapAt(p.box("go"));
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_TRUE(test_support::loggedError("cannot show the picture http://other.test/pic.png: it is not on the game's servers"));
+    EXPECT_TRUE(test_support::loggedError("a message from a page off the game's servers is not taken: http://other.test/page"));
+}
+
+TEST(WebView, APageOverTheLimitsShowsTheErrorPageWithOneErrorLine) {
+    PageWorld p;
+    std::string deepDivs;
+    for (int i = 0; i < 256; ++i) deepDivs += "<div>";  // in html and body
+    struct Case {
+        std::string page;
+        const char* why;
+    };
+    const Case cases[] = {
+        {deepDivs, "it is nested more than 256 deep"},
+        {"<div style=\"display:table-cell\"><div style=\"display:table-cell\"><div style=\"display:table-cell\">"
+         "<div style=\"display:table-cell\"><div style=\"display:table-cell\"><div style=\"display:table-cell\">"
+         "<div style=\"display:table-cell\"><div style=\"display:table-cell\"><div style=\"display:table-cell\">x",
+         "its style nests tables or table cells more than 8 deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform::log::clear();
+        p.errors.clear();
+        p.bodies["http://pages.test/hostile"] = c.page;
+        p.open("http://pages.test/hostile");
+        EXPECT_TRUE(p.view.failed());
+        ASSERT_EQ(p.errors.size(), 1u);
+        EXPECT_NE(p.errors[0].find(c.why), std::string::npos) << p.errors[0];
+        EXPECT_EQ(std::count_if(platform::log::lines().begin(), platform::log::lines().end(),
+                                [](const auto& l) { return l.level == platform::log::Level::error; }),
+                  1);
+        EXPECT_GT(testing_support::darkPixels(p.renderer.draw(), 20, 200, 620, 400), 100) << "the error page's text";
+    }
+}
