@@ -409,8 +409,8 @@ def file_upright(x, y, w, hh):
                  + circle(x + w / 2, y + hh * 0.72, w * 0.09, BLUE_SHADE, width=LINE_FINE))
 
 
-def file_open(cx, cy, w, hh, cheese=False):
-    """The file lying open: two blue covers, paper pages, perhaps the cheese in it."""
+def file_open(cx, cy, w, hh):
+    """The file lying open: two blue covers, paper pages (the cheese between them is a picture of its own)."""
     body = rect(cx - w / 2, cy - hh / 2, w, hh, BLUE, rx=8)
     body += rect(cx - w / 2 + 10, cy - hh / 2 + 10, w / 2 - 14, hh - 20, PAPER, width=LINE_FINE + 1, rx=3)
     body += rect(cx + 4, cy - hh / 2 + 10, w / 2 - 14, hh - 20, PAPER, width=LINE_FINE + 1, rx=3)
@@ -421,8 +421,6 @@ def file_open(cx, cy, w, hh, cheese=False):
     body += line(cx, cy - hh / 2 + 6, cx, cy + hh / 2 - 6, stroke=BLUE_SHADE, width=LINE)
     for k in (-1, 1):
         body += circle(cx - w * 0.08, cy + k * hh * 0.22, 6, STEEL, width=LINE_FINE)
-    if cheese:
-        body += cheese_wedge(cx - w * 0.2, cy - hh * 0.12, w / 190)
     return group("file_open", body)
 
 
@@ -897,9 +895,9 @@ def cabinet_views():
     put("up_st8_3_cabinet_t_label", rect(x, y, w, hh, PAPER, width=LINE_FINE + 1, rx=4)
         + line(x + 18, y + 24, x + w - 18, y + 24, stroke=INK_SOFT, width=LINE) + line(x + 18, y + 46, x + w - 50, y + 46, stroke=INK_SOFT, width=LINE))
     sx, sy, sw, sh = shelf
-    put("st8_3_file_anm_01", closeup() + shelf_inside(*shelf, gap=(fx, fw)) + group("file_out", shaded_box(fx + 60, fy + 30, fw + 20, fh, BLUE, BLUE_SHADE, rx=8)
+    put("st8_3_file_anm_01", closeup() + shelf_inside(*shelf) + group("file_out", shaded_box(fx + 60, fy + 30, fw + 20, fh, BLUE, BLUE_SHADE, rx=8)
         + rect(fx + 80, fy + 70, fw - 20, 70, PAPER, width=LINE_FINE + 1, rx=4), f"rotate(-8 {fx + 120} {fy + fh})"))
-    put("st8_3_file_anm_02", closeup() + shelf_inside(*shelf, gap=(fx, fw)) + file_open(sx + sw / 2, sy + sh - 150, sw - 80, 230))
+    put("st8_3_file_anm_02", closeup() + shelf_inside(*shelf) + file_open(sx + sw / 2, sy + sh - 150, sw - 80, 230))
 
     put("up_st8_3_file", closeup())
     x, y, w, hh = BOX["up_st8_3_file_cover"]
@@ -929,8 +927,8 @@ def cabinet_views():
         + path(f"M{ax + aw - 44} {y + 14} L{ax + aw - 20} {y} L{ax + aw - 20} {y + hh} L{ax + aw - 44} {y + hh - 14} Z", fill=WOOD_SHADE))
 
 
-def shelf_inside(x, y, w, hh, gap=None):
-    """The upper shelf from close by: its dark back, books leaning; `gap` leaves the file's place empty."""
+def shelf_inside(x, y, w, hh):
+    """The upper shelf from close by: its dark back and books, the file's place between them empty."""
     body = rect(x, y, w, hh, WOOD_DARK) + rect(x + 12, y + hh - 30, w - 24, 18, WOOD_SHADE, stroke=None)
     for bx, bw, col, bh in ((x + 20, 70, RED, 0.72), (x + 330, 64, GREEN, 0.66), (x + 400, 56, YELLOW, 0.74), (x + 462, 70, ORANGE, 0.62)):
         body += shaded_box(bx, y + hh - 30 - hh * bh, bw, hh * bh, col, col, rx=4)
