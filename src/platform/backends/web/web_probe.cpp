@@ -1,0 +1,54 @@
+// What the page's tests may ask the running game, from the page's script
+// (trelmPage.game): where an element's centre is on the page, what the last
+// tap reached, whether a scene is loaded. Questions only: nothing here
+// changes the game or runs a frame.
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/element.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scene.hpp"
+
+namespace {
+
+platform::Element* named(const char* name) {
+    if (!platform::Runtime::exists()) return nullptr;
+    auto& scenes = platform::Runtime::current().scenes();
+    if (platform::Element* e = scenes.find(name)) return e;
+    platform::Element* found = nullptr;
+    for (platform::Scene* s : scenes.all())
+        s->visit([&](platform::Element& e) {
+            if (!found && e.name() == name) found = &e;
+        });
+    return found;
+}
+
+std::string answer;
+
+}  // namespace
+
+extern "C" {
+
+// The element's centre in the page's device pixels into out[0..1]; false when there is no such element.
+EMSCRIPTEN_KEEPALIVE int trelm_probe_centre(const char* name, float* out) {
+    platform::Element* e = named(name);
+    if (!e) return 0;
+    const platform::Vec2 px = platform::Runtime::current().screen().toScreen(e->worldRect().center());
+    out[0] = px.x;
+    out[1] = px.y;
+    return 1;
+}
+
+// The element the last tap's click reached ("nothing" when none), valid until the next question.
+EMSCRIPTEN_KEEPALIVE const char* trelm_probe_last_click() {
+    const auto click = platform::Runtime::current().input().lastClick();
+    answer = click ? click->receiver() : "nothing";
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int trelm_probe_scene_loaded(const char* name) {
+    return platform::Runtime::exists() && platform::Runtime::current().scenes().findLoaded(name) != nullptr;
+}
+
+}  // extern "C"
