@@ -1,12 +1,13 @@
 // What the page's tests may ask the running game, from the page's script
 // (trelmPage.game): where an element's centre is on the page, what the last
-// tap reached, whether a scene is loaded. Questions only: nothing here
+// tap reached, whether a scene is loaded, whether a line was logged. Questions only: nothing here
 // changes the game or runs a frame.
 #include <emscripten.h>
 
 #include <string>
 
 #include "platform/element.hpp"
+#include "platform/log.hpp"
 #include "platform/runtime.hpp"
 #include "platform/scene.hpp"
 
@@ -49,6 +50,13 @@ EMSCRIPTEN_KEEPALIVE const char* trelm_probe_last_click() {
 
 EMSCRIPTEN_KEEPALIVE int trelm_probe_scene_loaded(const char* name) {
     return platform::Runtime::exists() && platform::Runtime::current().scenes().findLoaded(name) != nullptr;
+}
+
+// Whether a log line containing the text was written since the start.
+EMSCRIPTEN_KEEPALIVE int trelm_probe_logged(const char* text) {
+    for (const auto& line : platform::log::lines())
+        if (line.text.find(text) != std::string::npos) return 1;
+    return 0;
 }
 
 }  // extern "C"

@@ -119,5 +119,6 @@ trelmPage.game = (function () {
     },
     lastClick: function () { return Module.UTF8ToString(Module._trelm_probe_last_click()); },
     sceneLoaded: function (name) { return withText(name, function (p) { return Module._trelm_probe_scene_loaded(p); }) === 1; },
+    logged: function (text) { return withText(text, function (p) { return Module._trelm_probe_logged(p); }) === 1; },
   };
 })();
