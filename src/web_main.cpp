@@ -21,11 +21,13 @@
 #include "platform/backends/web/stb_media.hpp"
 #include "platform/backends/web/web_canvas.hpp"
 #include "platform/backends/web/web_fetch.hpp"
+#include "platform/backends/web/web_iframes.hpp"
 #include "platform/backends/web/web_page_services.hpp"
 #include "platform/log.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
+#include "platform/web_view.hpp"
 
 namespace {
 
@@ -62,6 +64,7 @@ int main() {
     platform::web::StbPictureCodec pictures;
     platform::web::StbFonts fonts(fontFile);
     platform::render::Renderer renderer(runtime, pictures, fonts);
+    platform::WebView::setPageEngine(platform::web::makeIframePageEngine());
     platform::render::FrameLoop loop(runtime, canvas, renderer, pictures);
     platform::web::pageReady();
     if (!script) {

@@ -54,6 +54,15 @@ describe("the driver in the page", () => {
     await context.close();
   });
 
+  test("plays the server's pages in the web views' frames, taps on their links included", async () => {
+    const context = await openContext(browser, sizes.phone);
+    const page = await context.newPage();
+    const log = collectConsole(page);
+    const result = await playScript(page, server, "app/scripts/web_pages.trelm");
+    assert.equal(result.status, 0, explain(result, log));
+    await context.close();
+  });
+
   test("a script that fails reports its line and status 1", async () => {
     const context = await openContext(browser, sizes.phone);
     const page = await context.newPage();
@@ -117,6 +126,53 @@ describe("the page's visibility", () => {
     await page.waitForFunction(() => trelmPage.game.logged("GameEnv.instance.onアプリ再開 起動後インターステシャル"), null, { timeout: 10_000 })
       .catch(() => assert.fail(`no resume\n${log.join("\n")}`));
     await page.waitForFunction(() => trelmPage.game.centreOf("ad-close") !== null, null, { timeout: 10_000 });
+    await context.close();
+  });
+});
+
+describe("web views", () => {
+  test("a player's tap on a link in the own-apps frame opens its page in the same view", async () => {
+    const { context, page, log } = await openTitle(sizes.phone);
+    const frame = page.locator("iframe.webview");
+    await frame.waitFor({ state: "visible" });
+    const link = page.frameLocator("iframe.webview").locator("#all-apps");
+    const box = await link.boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await page.frameLocator("iframe.webview:visible").locator("#back").waitFor({ timeout: 10_000 })
+      .catch(() => assert.fail(`the all-apps page did not open\n${log.join("\n")}`));
+    await context.close();
+  });
+});
+
+describe("the installed page", () => {
+  test("is an installable, full-screen, unzoomable app with the game's icon", async () => {
+    const context = await openContext(browser, sizes.phone);
+    const page = await context.newPage();
+    await page.goto(`${server.url}play/`);
+    const viewport = await page.getAttribute("meta[name=viewport]", "content");
+    assert.match(viewport, /user-scalable=no/);
+    const manifest = await (await page.request.get(`${server.url}play/manifest.webmanifest`)).json();
+    assert.equal(manifest.display, "fullscreen");
+    assert.equal(manifest.orientation, "portrait");
+    const icon = await page.request.get(new URL(manifest.icons[0].src, `${server.url}play/`).href);
+    assert.equal(icon.headers()["content-type"], "image/svg+xml");
+    await context.close();
+  });
+
+  test("once loaded, starts again without the network, and says that it needs it", async () => {
+    const context = await openContext(browser, sizes.phone);
+    const page = await context.newPage();
+    const log = collectConsole(page);
+    await page.goto(`${server.url}play/`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready.then(() => false),
+      null, { timeout: 30_000 }).catch(() => {});
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();  // now the worker controls the page
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10_000 });
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.trelmPage?.game && window.Module?.calledRun && trelmPage.game.logged("GAMEENV失敗"),
+      null, { timeout: 30_000, polling: 100 }).catch(() => assert.fail(`the game did not start offline\n${log.join("\n")}`));
     await context.close();
   });
 });

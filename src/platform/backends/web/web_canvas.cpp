@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/backends/web/browser_wait.hpp"
+#include "platform/backends/web/web_iframes.hpp"
 #include "platform/render/surface.hpp"
 #include "platform/runtime.hpp"
 
@@ -51,6 +52,7 @@ bool WebCanvas::pumpEvents(Runtime& runtime) {
             default: break;
         }
     }
+    deliverIframeLinks();
     return true;
 }
 
@@ -62,6 +64,7 @@ void WebCanvas::present(const render::Surface& frame) {
     if (frame.width <= 0 || frame.height <= 0) return;
     const Screen::Area a = Runtime::current().screen().area();
     trelm_page_present(frame.pixels.data(), frame.width, frame.height, a.x, a.y, a.width, a.height);
+    placeIframes(Runtime::current().screen());
 }
 
 void WebCanvas::waitUntil(std::chrono::steady_clock::time_point due) {

@@ -33,8 +33,71 @@ var trelmPage = (function () {
   ["touchstart", "touchmove", "touchend", "gesturestart", "dblclick", "contextmenu"].forEach(function (type) {
     window.addEventListener(type, function (e) { if (e.target === canvas || e.target === document.body) e.preventDefault(); }, { passive: false });
   });
+  // Sounds and music (web_audio.cpp): one buffer a name; a file's is
+  // decoded by the browser, so it is ready a little later. The browser lets
+  // the audio start only at a tap; hidden, the page is silent.
+  var audio = (function () {
+    var context = null, buffers = new Map(), playing = new Map(), loops = new Set();
+    function ctx() {
+      if (!context) context = new (window.AudioContext || window.webkitAudioContext)();
+      return context;
+    }
+    function start(name, loop) {
+      var buffer = buffers.get(name);
+      if (!buffer || !(buffer instanceof AudioBuffer)) return;
+      // Before the first tap a sound would be held back and heard late; a loop starts then.
+      if (!loop && ctx().state !== "running") return;
+      var source = ctx().createBufferSource();
+      source.buffer = buffer;
+      source.loop = loop;
+      source.connect(ctx().destination);
+      source.onended = function () { var set = playing.get(name); if (set) set.delete(source); };
+      if (!playing.has(name)) playing.set(name, new Set());
+      playing.get(name).add(source);
+      source.start();
+    }
+    return {
+      known: function (name) { return buffers.has(name); },
+      addFile: function (name, bytes) {
+        buffers.set(name, "decoding");
+        ctx().decodeAudioData(bytes).then(function (b) {
+          buffers.set(name, b);
+          if (loops.has(name)) start(name, true);
+        }, function (e) { console.warn("sound " + name + " could not be decoded: " + e); });
+      },
+      addSamples: function (name, samples, rate) {
+        var frames = samples.length / 2, b = ctx().createBuffer(2, frames, rate);
+        var left = b.getChannelData(0), right = b.getChannelData(1);
+        for (var i = 0; i < frames; ++i) {
+          left[i] = samples[2 * i] / 32768;
+          right[i] = samples[2 * i + 1] / 32768;
+        }
+        buffers.set(name, b);
+      },
+      play: function (name, loop) {
+        if (loop) loops.add(name);
+        start(name, loop);
+      },
+      stop: function (name) {
+        loops.delete(name);
+        (playing.get(name) || new Set()).forEach(function (s) { s.stop(); });
+        playing.delete(name);
+      },
+      // At a tap: the browser lets the audio start now.
+      tapped: function () { if (context && context.state === "suspended" && !document.hidden) context.resume(); },
+      shown: function (visible) {
+        if (!context) return;
+        if (visible) context.resume(); else context.suspend();
+      },
+    };
+  })();
+  window.addEventListener("pointerdown", function () { audio.tapped(); }, true);
+
   window.addEventListener("resize", function () { var s = size(); events.push([3, s[0], s[1]]); });
-  document.addEventListener("visibilitychange", function () { events.push([document.hidden ? 4 : 5, 0, 0]); });
+  document.addEventListener("visibilitychange", function () {
+    events.push([document.hidden ? 4 : 5, 0, 0]);
+    audio.shown(!document.hidden);
+  });
 
   // The frame is the game's area alone; the page's black is the bars.
   function present(pixels, w, h, x, y, areaWidth, areaHeight) {
@@ -51,8 +114,74 @@ var trelmPage = (function () {
     page.framesShown++;
   }
 
+  // The web views' frames (web_iframes.cpp), at device pixels from the
+  // page's corner. Each page is written into its frame at once, so that it
+  // is laid out when the game asks what lies in it; every link clicked in
+  // it is handed to the game, which follows it.
+  var views = (function () {
+    var frames = new Map(), placed = new Set(), clicked = [];
+    function documentOf(id) { var f = frames.get(id); return f && f.contentDocument; }
+    return {
+      clicked: clicked,
+      create: function (id, html, url) {
+        var frame = document.createElement("iframe");
+        frame.className = "webview";
+        frame.style.visibility = "hidden";
+        document.body.appendChild(frame);
+        frames.set(id, frame);
+        var doc = frame.contentDocument;
+        doc.open();
+        doc.write("<base href=\"" + url.replace(/"/g, "&quot;") + "\">" + html);
+        doc.close();
+        doc.addEventListener("click", function (e) {
+          var link = e.target.closest && e.target.closest("a[href]");
+          if (!link) return;
+          e.preventDefault();
+          clicked.push([id, link.getAttribute("href")]);
+          audio.tapped();
+        }, true);
+      },
+      remove: function (id) {
+        var f = frames.get(id);
+        if (f) f.remove();
+        frames.delete(id);
+      },
+      beginPlacing: function () { placed.clear(); },
+      place: function (id, x, y, w, h) {
+        var f = frames.get(id), r = ratio();
+        if (!f) return;
+        placed.add(id);
+        f.style.left = x / r + "px";
+        f.style.top = y / r + "px";
+        f.style.width = w / r + "px";
+        f.style.height = h / r + "px";
+        f.style.visibility = "visible";
+      },
+      endPlacing: function () {
+        frames.forEach(function (f, id) { if (!placed.has(id)) f.style.visibility = "hidden"; });
+      },
+      hit: function (id, x, y) {
+        var doc = documentOf(id), r = ratio();
+        var e = doc && doc.elementFromPoint(x / r, y / r), ids = [], link = "";
+        for (var n = e; n && n.nodeType === Node.ELEMENT_NODE; n = n.parentElement) {
+          if (n.id) ids.push(n.id);
+          if (!link && n.matches("a[href]")) link = n.getAttribute("href");
+        }
+        return ids.join("\n") + (link ? "\t" + link : "");
+      },
+      box: function (id, element) {
+        var doc = documentOf(id), e = doc && doc.getElementById(element), r = ratio();
+        if (!e) return null;
+        var b = e.getBoundingClientRect();
+        return [Math.round(b.left * r), Math.round(b.top * r), Math.round(b.width * r), Math.round(b.height * r)];
+      },
+    };
+  })();
+
   var page = {
     events: events,
+    audio: audio,
+    views: views,
     size: size,
     present: present,
     framesShown: 0,
@@ -79,6 +208,9 @@ var trelmPage = (function () {
     code.src = "trelm-web.js";
     document.body.appendChild(code);
   }
+
+  // Kept for playing offline (sw.js).
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(function (e) { console.warn("no offline copy: " + e); });
 
   var scriptAddress = new URLSearchParams(location.search).get("script");
   if (scriptAddress) {
