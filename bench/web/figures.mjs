@@ -87,6 +87,27 @@ try {
     await context.close();
   }
 
+  // ---- a preferences write, then a reload at once ----
+  {
+    const { context, page } = await openPage();
+    await page.goto(`${server.url}play/`);
+    await titleShown(page);
+    const micros = await page.evaluate(() => {
+      const value = "s" + "A".repeat(2048), times = [];
+      for (let i = 0; i < 200; ++i) {
+        const t = performance.now();
+        localStorage.setItem("trelm/bench-write", value + i);
+        times.push((performance.now() - t) * 1000);
+      }
+      return times.sort((a, b) => a - b)[100];
+    });
+    await page.evaluate(() => localStorage.setItem("trelm/bench-write", "s-written-before-the-reload"));
+    await page.reload();
+    const kept = await page.evaluate(() => localStorage.getItem("trelm/bench-write"));
+    console.log(`a preferences write of 2 KiB: median ${micros.toFixed(0)} µs; reloaded at once after a write, the page reads ${kept === "s-written-before-the-reload" ? "it" : "something else"}`);
+    await context.close();
+  }
+
   // ---- memory over stage 1's walkthrough ----
   {
     const { context, page, cdp } = await openPage();

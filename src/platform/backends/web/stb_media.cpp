@@ -38,6 +38,8 @@ constexpr int largestSize = 512;
 
 // ---- pictures -----------------------------------------------------------------------
 
+// The place for pictures of other formats (SVG), by the file's extension,
+// as the window's codec reads them.
 std::optional<render::Surface> StbPictureCodec::decode(const std::filesystem::path& file, std::string& error) {
     auto bytes = readFile(file);
     if (!bytes) {
