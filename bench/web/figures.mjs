@@ -92,19 +92,16 @@ try {
     const { context, page } = await openPage();
     await page.goto(`${server.url}play/`);
     await titleShown(page);
+    // The page's clock is coarse: a thousand writes timed together.
     const micros = await page.evaluate(() => {
-      const value = "s" + "A".repeat(2048), times = [];
-      for (let i = 0; i < 200; ++i) {
-        const t = performance.now();
-        localStorage.setItem("trelm/bench-write", value + i);
-        times.push((performance.now() - t) * 1000);
-      }
-      return times.sort((a, b) => a - b)[100];
+      const value = "s" + "A".repeat(2048), t = performance.now();
+      for (let i = 0; i < 1000; ++i) localStorage.setItem("trelm/bench-write", value + i);
+      return (performance.now() - t);
     });
     await page.evaluate(() => localStorage.setItem("trelm/bench-write", "s-written-before-the-reload"));
     await page.reload();
     const kept = await page.evaluate(() => localStorage.getItem("trelm/bench-write"));
-    console.log(`a preferences write of 2 KiB: median ${micros.toFixed(0)} µs; reloaded at once after a write, the page reads ${kept === "s-written-before-the-reload" ? "it" : "something else"}`);
+    console.log(`a preferences write of 2 KiB: ${micros.toFixed(1)} µs on average; reloaded at once after a write, the page reads ${kept === "s-written-before-the-reload" ? "it" : "something else"}`);
     await context.close();
   }
 
