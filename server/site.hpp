@@ -4,6 +4,7 @@
 // browsers under /play/ (when it has one), and the maker's figures.
 // Anything else is 404; no part of a request is ever used as a file name.
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "server/play_files.hpp"
 #include "server/report_query.hpp"
 #include "server/report_store.hpp"
+#include "server/throttled_line.hpp"
 
 namespace server {
 
@@ -42,6 +44,8 @@ private:
     std::optional<PlayFiles> play_;
     ReportStore& store_;
     std::unordered_map<std::string, Route> routes_;
+    ThrottledLine reportNotStored_{std::cerr, "a report was not stored"};
+    ThrottledLine figuresNotRead_{std::cerr, "the figures could not be read"};
 };
 
 }  // namespace server

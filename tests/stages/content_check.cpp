@@ -16,6 +16,7 @@
 #include "platform/scene.hpp"
 #include "platform/xml/xml.hpp"
 #include "stages/stage_controller.hpp"
+#include "support/stand_ins.hpp"
 
 namespace stage_testing {
 namespace {
@@ -113,6 +114,13 @@ std::vector<std::string> stringLiterals(const std::string& s) {
         }
     }
     return out;
+}
+
+std::vector<std::string> undrawnItemPictures(const StageController& stage) {
+    Problems p;
+    for (const auto& i : stage.data().items)
+        if (auto problem = test_support::pictureProblem(i.image); !problem.empty()) p.add(i.name + ": " + problem);
+    return p.lines;
 }
 
 std::vector<std::string> missingTableNames(const StageController& stage) {

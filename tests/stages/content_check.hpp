@@ -32,6 +32,10 @@ std::vector<std::string> unknownLiterals(const StageController& stage, const std
 // and spots as it found them.
 std::vector<std::string> unreachableSpots(StageController& stage);
 
+// Every item picture of the stage's item table has an SVG source (the
+// scene's own pictures are checked by test_support::standIns).
+std::vector<std::string> undrawnItemPictures(const StageController& stage);
+
 // The string literals of a C++ source text, comments left out.
 std::vector<std::string> stringLiterals(const std::string& source);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the renderer needs from a media library and does not do itself:
-// reading and writing PNG files, and rasterising lines of text. The
+// reading and writing PNG files, drawing SVG sources, and rasterising
+// lines of text. The
 // backends provide them; the renderer stays free of any library's headers.
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,11 @@ public:
     virtual std::optional<Surface> decode(const std::filesystem::path& file, std::string& error) = 0;
     // The same from a picture's bytes (what a page fetched).
     virtual std::optional<Surface> decodeBytes(std::string_view bytes, std::string& error) = 0;
+    // An SVG source drawn at exactly `width` x `height` pixels, its view box
+    // stretched over them, as a premultiplied texture; none with `error` set
+    // when it does not parse.
+    virtual std::optional<Texture> rasterize(const std::filesystem::path& svgFile, int width, int height,
+                                             std::string& error) = 0;
     enum class Channels { rgba, rgb };
     // Writes the surface as a PNG file (RGB drops the alpha); false with
     // `error` set on failure.

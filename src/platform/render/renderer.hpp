@@ -1,9 +1,11 @@
 #pragma once
 // The software renderer both backends share: draws what the loaded scenes
 // show into an RGBA frame at the screen's size, so a headless run renders
-// exactly what the window shows. Pictures come from PNG files under the
-// content folder; where a picture has no file a placeholder stands in.
+// exactly what the window shows. Pictures come from SVG sources (drawn at
+// the size they take on screen) or PNG files under the content folder;
+// where a picture has no file a placeholder stands in.
 // Textures (scaled pictures, placeholders, text) are kept between frames.
+#include <filesystem>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -52,6 +54,8 @@ public:
 
 private:
     void drawItems(std::size_t from, std::size_t to);
+    // The item is an opaque picture (or plain rectangle) over the whole visible area.
+    bool coversArea(const DrawItem& item, IntRect visible);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
     // A stand-in: its shape, then its caption.
@@ -64,6 +68,9 @@ private:
     void drawParticles();
     // The picture's texture at that size; null when it has no readable file.
     const Texture* pictureTexture(const std::string& path, int width, int height);
+    const Texture* svgTexture(const std::filesystem::path& file, const std::string& sizedKey, int width, int height);
+    const Texture* bitmapTexture(const std::filesystem::path& file, const std::string& path, const std::string& sizedKey,
+                                 int width, int height);
 
     Runtime& runtime_;
     PictureCodec& pictures_;
