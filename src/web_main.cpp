@@ -19,6 +19,7 @@
 #include "game_components.hpp"
 #include "platform/ads/outcome.hpp"
 #include "platform/backends/web/stb_media.hpp"
+#include "platform/backends/web/web_pictures.hpp"
 #include "platform/backends/web/web_canvas.hpp"
 #include "platform/backends/web/web_fetch.hpp"
 #include "platform/backends/web/web_iframes.hpp"
@@ -55,13 +56,14 @@ int main() {
     runtime.http().setTransport(platform::web::makeFetchTransport());
     runtime.http().setTimeout(com::velkor::Settings::current().httpTimeoutSeconds);
     runtime.http().setMaxAnswerBytes(static_cast<std::size_t>(com::velkor::Settings::current().httpMaxAnswerBytes));
+    runtime.audio().setVolumes(com::velkor::Settings::current().soundVolume, com::velkor::Settings::current().musicVolume);
     platform::web::installPageServices(runtime, !script);
     if (!runtime.scenes().load(0)) return 1;
     runtime.completeLoads();
 
     platform::web::WebCanvas canvas;
     canvas.setPaced(!script);
-    platform::web::StbPictureCodec pictures;
+    platform::web::WebPictureCodec pictures;
     platform::web::StbFonts fonts(fontFile);
     platform::render::Renderer renderer(runtime, pictures, fonts);
     platform::WebView::setPageEngine(platform::web::makeIframePageEngine());

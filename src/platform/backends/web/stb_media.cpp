@@ -38,8 +38,6 @@ constexpr int largestSize = 512;
 
 // ---- pictures -----------------------------------------------------------------------
 
-// The place for pictures of other formats (SVG), by the file's extension,
-// as the window's codec reads them.
 std::optional<render::Surface> StbPictureCodec::decode(const std::filesystem::path& file, std::string& error) {
     auto bytes = readFile(file);
     if (!bytes) {
@@ -61,6 +59,11 @@ std::optional<render::Surface> StbPictureCodec::decodeBytes(std::string_view byt
     std::memcpy(out.pixels.data(), pixels, static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
     return out;
+}
+
+std::optional<render::Texture> StbPictureCodec::rasterize(const std::filesystem::path& svgFile, int, int, std::string& error) {
+    error = "this codec reads PNG files only, not " + svgFile.string();
+    return std::nullopt;
 }
 
 bool StbPictureCodec::writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,

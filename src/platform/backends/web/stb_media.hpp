@@ -2,7 +2,7 @@
 // PNG files through stb_image and stb_image_write, and text through
 // stb_truetype (Debian's libstb-dev), for the shared renderer in the
 // browser's build: the same interfaces the window fills with SDL_image and
-// SDL_ttf. Pictures drawn from SVG files come through the same codec.
+// SDL_ttf. SVG sources are the browser's to draw (web_pictures.hpp).
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +19,9 @@ class StbPictureCodec : public render::PictureCodec {
 public:
     std::optional<render::Surface> decode(const std::filesystem::path& file, std::string& error) override;
     std::optional<render::Surface> decodeBytes(std::string_view bytes, std::string& error) override;
+    // Draws no SVG: answers an error (the browser's codec draws them).
+    std::optional<render::Texture> rasterize(const std::filesystem::path& svgFile, int width, int height,
+                                             std::string& error) override;
     bool writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,
                   Channels channels = Channels::rgba) override;
 };

@@ -25,18 +25,27 @@ EM_JS(void, trelm_audio_add_file, (const char* name, const unsigned char* bytes,
 EM_JS(void, trelm_audio_add_samples, (const char* name, const short* samples, int frames, int rate), {
     trelmPage.audio.addSamples(UTF8ToString(name), HEAP16.subarray(samples >> 1, (samples >> 1) + frames * 2), rate);
 });
-EM_JS(void, trelm_audio_play, (const char* name, int loop), { trelmPage.audio.play(UTF8ToString(name), loop !== 0); });
+EM_JS(void, trelm_audio_play, (const char* name, int loop, double level), { trelmPage.audio.play(UTF8ToString(name), loop !== 0, level); });
 EM_JS(void, trelm_audio_stop, (const char* name), { trelmPage.audio.stop(UTF8ToString(name)); });
+EM_JS(int, trelm_audio_voices, (const char* name), { return trelmPage.audio.voices(UTF8ToString(name)); });
+EM_JS(void, trelm_audio_pause, (int paused), { trelmPage.audio.pause(paused !== 0); });
 // clang-format on
 
 class WebAudioOutput final : public AudioOutput {
 public:
-    void play(const std::string& name, const std::optional<std::filesystem::path>& file, bool loop) override {
+    void play(const std::string& name, const std::optional<std::filesystem::path>& file, bool loop, double level) override {
         if (!trelm_audio_known(name.c_str())) add(name, file);
-        trelm_audio_play(name.c_str(), loop);
+        trelm_audio_play(name.c_str(), loop, level);
     }
 
     void stop(const std::string& name) override { trelm_audio_stop(name.c_str()); }
+    int voices(const std::string& name) const override { return trelm_audio_voices(name.c_str()); }
+    // The browser decodes every file ahead, off the game's thread.
+    void prepare(const SoundFiles& files) override {
+        for (const auto& [name, file] : files)
+            if (!trelm_audio_known(name.c_str())) add(name, file);
+    }
+    void setPaused(bool paused) override { trelm_audio_pause(paused); }
 
 private:
     // The sound's file, decoded by the browser, or else the tone made for its name.

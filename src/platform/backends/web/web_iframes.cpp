@@ -103,9 +103,11 @@ WebView* viewOf(int frame) {
 }  // namespace
 
 PageEngine makeIframePageEngine() {
-    return [](const std::string& html, const std::string& url, std::function<void()>) -> std::unique_ptr<WebPage> {
+    PageEngine engine;
+    engine.make = [](const std::string& html, const std::string& url, PageContext) -> std::unique_ptr<WebPage> {
         return std::make_unique<IframePage>(html, url);
     };
+    return engine;
 }
 
 void placeIframes(const Screen& screen) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/backends/headless/headless_audio.hpp"
 #include "platform/backends/web/web_audio.hpp"
 #include "platform/runtime.hpp"
 
@@ -42,6 +43,7 @@ std::optional<PageScript> pageScript() {
 
 void installPageServices(Runtime& runtime, bool audible) {
     if (audible) runtime.audio().setOutput(makeWebAudioOutput());
+    else runtime.audio().setOutput(std::make_unique<headless::HeadlessAudio>());
     // With `noopener` the browser answers null even when the tab opened; only a blocked window is reported by some.
     runtime.handoff().setOpener([](const std::string& address) {
         trelm_page_open(address.c_str());

@@ -22,7 +22,8 @@ struct PageScript {
 std::optional<PageScript> pageScript();
 
 // Installs the page's services into the runtime: addresses open in a new
-// tab of the browser; sounds are played through Web Audio when `audible`.
+// tab of the browser; sounds are played through Web Audio when `audible`,
+// otherwise (a script) counted as a headless run counts them.
 void installPageServices(Runtime& runtime, bool audible);
 
 // The game has drawn its first frame's worth of set-up: the page drops its loading notice.

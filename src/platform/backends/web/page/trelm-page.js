@@ -34,26 +34,35 @@ var trelmPage = (function () {
     window.addEventListener(type, function (e) { if (e.target === canvas || e.target === document.body) e.preventDefault(); }, { passive: false });
   });
   // Sounds and music (web_audio.cpp): one buffer a name; a file's is
-  // decoded by the browser, so it is ready a little later. The browser lets
-  // the audio start only at a tap; hidden, the page is silent.
+  // decoded by the browser, so it is ready a little later (a loop asked for
+  // meanwhile starts then). The browser lets the audio start only at a tap;
+  // paused, every voice holds.
   var audio = (function () {
-    var context = null, buffers = new Map(), playing = new Map(), loops = new Set();
+    var context = null, buffers = new Map(), playing = new Map(), waiting = new Map(), paused = false;
     function ctx() {
       if (!context) context = new (window.AudioContext || window.webkitAudioContext)();
       return context;
     }
-    function start(name, loop) {
+    function voicesOf(name) {
+      if (!playing.has(name)) playing.set(name, new Set());
+      return playing.get(name);
+    }
+    function start(name, loop, level) {
       var buffer = buffers.get(name);
-      if (!buffer || !(buffer instanceof AudioBuffer)) return;
+      if (!(buffer instanceof AudioBuffer)) {
+        if (loop) waiting.set(name, level);
+        return;
+      }
       // Before the first tap a sound would be held back and heard late; a loop starts then.
       if (!loop && ctx().state !== "running") return;
-      var source = ctx().createBufferSource();
+      var source = ctx().createBufferSource(), gain = ctx().createGain();
       source.buffer = buffer;
       source.loop = loop;
-      source.connect(ctx().destination);
-      source.onended = function () { var set = playing.get(name); if (set) set.delete(source); };
-      if (!playing.has(name)) playing.set(name, new Set());
-      playing.get(name).add(source);
+      gain.gain.value = level;
+      source.connect(gain).connect(ctx().destination);
+      var voices = voicesOf(name);
+      source.onended = function () { voices.delete(source); };
+      voices.add(source);
       source.start();
     }
     return {
@@ -62,7 +71,11 @@ var trelmPage = (function () {
         buffers.set(name, "decoding");
         ctx().decodeAudioData(bytes).then(function (b) {
           buffers.set(name, b);
-          if (loops.has(name)) start(name, true);
+          if (waiting.has(name)) {
+            var level = waiting.get(name);
+            waiting.delete(name);
+            start(name, true, level);
+          }
         }, function (e) { console.warn("sound " + name + " could not be decoded: " + e); });
       },
       addSamples: function (name, samples, rate) {
@@ -74,30 +87,26 @@ var trelmPage = (function () {
         }
         buffers.set(name, b);
       },
-      play: function (name, loop) {
-        if (loop) loops.add(name);
-        start(name, loop);
-      },
+      play: start,
       stop: function (name) {
-        loops.delete(name);
-        (playing.get(name) || new Set()).forEach(function (s) { s.stop(); });
+        waiting.delete(name);
+        voicesOf(name).forEach(function (s) { s.stop(); });
         playing.delete(name);
       },
-      // At a tap: the browser lets the audio start now.
-      tapped: function () { if (context && context.state === "suspended" && !document.hidden) context.resume(); },
-      shown: function (visible) {
+      voices: function (name) { return voicesOf(name).size + (waiting.has(name) ? 1 : 0); },
+      pause: function (p) {
+        paused = p;
         if (!context) return;
-        if (visible) context.resume(); else context.suspend();
+        if (p) context.suspend(); else context.resume();
       },
+      // At a tap: the browser lets the audio start now.
+      tapped: function () { if (context && context.state === "suspended" && !paused) context.resume(); },
     };
   })();
   window.addEventListener("pointerdown", function () { audio.tapped(); }, true);
 
   window.addEventListener("resize", function () { var s = size(); events.push([3, s[0], s[1]]); });
-  document.addEventListener("visibilitychange", function () {
-    events.push([document.hidden ? 4 : 5, 0, 0]);
-    audio.shown(!document.hidden);
-  });
+  document.addEventListener("visibilitychange", function () { events.push([document.hidden ? 4 : 5, 0, 0]); });
 
   // The frame is the game's area alone; the page's black is the bars.
   function present(pixels, w, h, x, y, areaWidth, areaHeight) {
@@ -131,7 +140,9 @@ var trelmPage = (function () {
         frames.set(id, frame);
         var doc = frame.contentDocument;
         doc.open();
-        doc.write("<base href=\"" + url.replace(/"/g, "&quot;") + "\">" + html);
+        // As in the window: no scripts, and nothing fetched but from the game's own server.
+        doc.write("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src 'self' data:; " +
+          "style-src 'self' 'unsafe-inline'; font-src 'self'\"><base href=\"" + url.replace(/"/g, "&quot;") + "\">" + html);
         doc.close();
         doc.addEventListener("click", function (e) {
           var link = e.target.closest && e.target.closest("a[href]");
@@ -178,8 +189,31 @@ var trelmPage = (function () {
     };
   })();
 
+  // An SVG source drawn at w x h device pixels, its view box stretched over
+  // them (web_pictures.cpp): straight RGBA bytes, or a failure saying why.
+  function drawSvg(text, w, h) {
+    var doc = new DOMParser().parseFromString(text, "image/svg+xml");
+    var svg = doc.documentElement;
+    if (doc.getElementsByTagName("parsererror").length > 0 || svg.localName !== "svg")
+      return Promise.reject(new Error("it does not parse"));
+    var box = (svg.getAttribute("viewBox") || "").trim().split(/[\s,]+/).map(Number);
+    if (box.length !== 4 || !(box[2] > 0) || !(box[3] > 0)) return Promise.reject(new Error("it has no viewBox"));
+    svg.setAttribute("width", w);
+    svg.setAttribute("height", h);
+    svg.setAttribute("preserveAspectRatio", "none");
+    var url = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(doc)], { type: "image/svg+xml" }));
+    var image = new Image();
+    image.src = url;
+    return image.decode().then(function () {
+      var canvas = new OffscreenCanvas(w, h), c = canvas.getContext("2d");
+      c.drawImage(image, 0, 0, w, h);
+      return c.getImageData(0, 0, w, h).data;
+    }, function () { throw new Error("it cannot be drawn"); }).finally(function () { URL.revokeObjectURL(url); });
+  }
+
   var page = {
     events: events,
+    drawSvg: drawSvg,
     audio: audio,
     views: views,
     size: size,

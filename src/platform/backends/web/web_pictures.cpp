@@ -1,0 +1,58 @@
+#include "platform/backends/web/web_pictures.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace platform::web {
+namespace {
+
+// Draws the SVG text at w x h pixels into `out` (straight RGBA); 0 with
+// *error set when it cannot (trelmPage.drawSvg in trelm-page.js).
+// clang-format off
+EM_JS(int, trelm_svg_draw, (const char* text, int length, int w, int h, unsigned char* out, char** error), {
+    return Asyncify.handleSleep(function (wakeUp) {
+        trelmPage.drawSvg(UTF8ToString(text, length), w, h).then(function (pixels) {
+            HEAPU8.set(pixels, out);
+            wakeUp(1);
+        }, function (e) {
+            var why = String(e && e.message || e), n = lengthBytesUTF8(why) + 1, p = _malloc(n);
+            stringToUTF8(why, p, n);
+            HEAPU32[error >> 2] = p;
+            wakeUp(0);
+        });
+    });
+});
+// clang-format on
+
+}  // namespace
+
+std::optional<render::Texture> WebPictureCodec::rasterize(const std::filesystem::path& svgFile, int width, int height,
+                                                          std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "nothing to draw at " + std::to_string(width) + "x" + std::to_string(height);
+        return std::nullopt;
+    }
+    std::ifstream in(svgFile, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (!in || text.empty()) {
+        error = "it cannot be read";
+        return std::nullopt;
+    }
+    render::Texture out(render::Texture::Kind::rgba, width, height);
+    char* why = nullptr;
+    if (!trelm_svg_draw(text.data(), static_cast<int>(text.size()), width, height, out.data.data(), &why)) {
+        error = why ? why : "it cannot be drawn";
+        std::free(why);
+        return std::nullopt;
+    }
+    // The canvas gives straight alpha; textures hold it premultiplied.
+    for (std::uint8_t* p = out.data.data(); p != out.data.data() + out.data.size(); p += 4)
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * p[3] + 127) / 255);
+    out.measureRows();
+    return out;
+}
+
+}  // namespace platform::web
