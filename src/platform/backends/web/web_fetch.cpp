@@ -50,9 +50,7 @@ EM_JS(int, trelm_fetch_take, (int* status, char** body, int* bodyLength, char** 
         HEAP32[bodyLength >> 2] = t.bytes.length;
     }
     if (t.error) {
-        var n = lengthBytesUTF8(t.error) + 1, q = _malloc(n);
-        stringToUTF8(t.error, q, n);
-        HEAPU32[error >> 2] = q;
+        HEAPU32[error >> 2] = allocateUTF8(t.error);
     }
     return id;
 });

@@ -2,9 +2,9 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "platform/backends/web/page_text.hpp"
 #include "platform/render/surface.hpp"
 #include "platform/runtime.hpp"
 #include "platform/screen.hpp"
@@ -24,9 +24,7 @@ EM_JS(void, trelm_view_place, (int id, int x, int y, int w, int h), { trelmPage.
 EM_JS(void, trelm_view_end_placing, (), { trelmPage.views.endPlacing(); });
 // What lies at a point: "ID\nID\n...\tLINK" (ids innermost first).
 EM_JS(char*, trelm_view_hit, (int id, int x, int y), {
-    var text = trelmPage.views.hit(id, x, y), n = lengthBytesUTF8(text) + 1, p = _malloc(n);
-    stringToUTF8(text, p, n);
-    return p;
+    return allocateUTF8(trelmPage.views.hit(id, x, y));
 });
 EM_JS(int, trelm_view_box, (int id, const char* element, int* out), {
     var box = trelmPage.views.box(id, UTF8ToString(element));
@@ -38,18 +36,10 @@ EM_JS(int, trelm_view_box, (int id, const char* element, int* out), {
 EM_JS(int, trelm_view_next_link, (char** link), {
     var next = trelmPage.views.clicked.shift();
     if (!next) return 0;
-    var n = lengthBytesUTF8(next[1]) + 1, p = _malloc(n);
-    stringToUTF8(next[1], p, n);
-    HEAPU32[link >> 2] = p;
+    HEAPU32[link >> 2] = allocateUTF8(next[1]);
     return next[0];
 });
 // clang-format on
-
-std::string taken(char* text) {
-    std::string s = text ? text : "";
-    std::free(text);
-    return s;
-}
 
 class IframePage final : public WebPage {
 public:
@@ -63,7 +53,7 @@ public:
     void layout(int, int) override {}
 
     Hit hitAt(int x, int y) override {
-        const std::string text = taken(trelm_view_hit(id_, x, y));
+        const std::string text = takeText(trelm_view_hit(id_, x, y));
         Hit hit;
         const std::size_t tab = text.find('\t');
         hit.link = tab == std::string::npos ? std::string() : text.substr(tab + 1);
@@ -125,7 +115,7 @@ void placeIframes(const Screen& screen) {
 void deliverIframeLinks() {
     char* link = nullptr;
     while (int frame = trelm_view_next_link(&link)) {
-        const std::string followed = taken(link);
+        const std::string followed = takeText(link);
         link = nullptr;
         if (WebView* view = viewOf(frame)) view->follow(followed);
     }

@@ -2,9 +2,8 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-
 #include "platform/backends/headless/headless_audio.hpp"
+#include "platform/backends/web/page_text.hpp"
 #include "platform/backends/web/web_audio.hpp"
 #include "platform/runtime.hpp"
 
@@ -14,9 +13,7 @@ namespace {
 // clang-format off
 EM_JS(char*, trelm_page_text, (int what), {
     var text = what === 0 ? location.origin : what === 1 ? trelmPage.script.name : trelmPage.script.text;
-    var n = lengthBytesUTF8(text) + 1, p = _malloc(n);
-    stringToUTF8(text, p, n);
-    return p;
+    return allocateUTF8(text);
 });
 EM_JS(int, trelm_page_has_script, (), { return trelmPage.script ? 1 : 0; });
 EM_JS(int, trelm_page_open, (const char* address), {
@@ -26,19 +23,13 @@ EM_JS(void, trelm_page_ready, (), { trelmPage.ready(); });
 EM_JS(void, trelm_page_script_end, (int status, const char* output), { trelmPage.scriptEnded(status, UTF8ToString(output)); });
 // clang-format on
 
-std::string taken(char* text) {
-    std::string s = text ? text : "";
-    std::free(text);
-    return s;
-}
-
 }  // namespace
 
-std::string pageOrigin() { return taken(trelm_page_text(0)); }
+std::string pageOrigin() { return takeText(trelm_page_text(0)); }
 
 std::optional<PageScript> pageScript() {
     if (!trelm_page_has_script()) return std::nullopt;
-    return PageScript{taken(trelm_page_text(1)), taken(trelm_page_text(2))};
+    return PageScript{takeText(trelm_page_text(1)), takeText(trelm_page_text(2))};
 }
 
 void installPageServices(Runtime& runtime, bool audible) {

@@ -2,9 +2,10 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "platform/backends/web/page_text.hpp"
 
 namespace platform::web {
 namespace {
@@ -18,9 +19,7 @@ EM_JS(int, trelm_svg_draw, (const char* text, int length, int w, int h, unsigned
             HEAPU8.set(pixels, out);
             wakeUp(1);
         }, function (e) {
-            var why = String(e && e.message || e), n = lengthBytesUTF8(why) + 1, p = _malloc(n);
-            stringToUTF8(why, p, n);
-            HEAPU32[error >> 2] = p;
+            HEAPU32[error >> 2] = allocateUTF8(String(e && e.message || e));
             wakeUp(0);
         });
     });
@@ -44,8 +43,7 @@ std::optional<render::Texture> WebPictureCodec::rasterize(const std::filesystem:
     render::Texture out(render::Texture::Kind::rgba, width, height);
     char* why = nullptr;
     if (!trelm_svg_draw(text.data(), static_cast<int>(text.size()), width, height, out.data.data(), &why)) {
-        error = why ? why : "it cannot be drawn";
-        std::free(why);
+        error = takeText(why);
         return std::nullopt;
     }
     // The canvas gives straight alpha; textures hold it premultiplied.

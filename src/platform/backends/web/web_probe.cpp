@@ -9,20 +9,12 @@
 #include "platform/element.hpp"
 #include "platform/log.hpp"
 #include "platform/runtime.hpp"
-#include "platform/scene.hpp"
 
 namespace {
 
+// Only active elements: what a player could tap.
 platform::Element* named(const char* name) {
-    if (!platform::Runtime::exists()) return nullptr;
-    auto& scenes = platform::Runtime::current().scenes();
-    if (platform::Element* e = scenes.find(name)) return e;
-    platform::Element* found = nullptr;
-    for (platform::Scene* s : scenes.all())
-        s->visit([&](platform::Element& e) {
-            if (!found && e.name() == name) found = &e;
-        });
-    return found;
+    return platform::Runtime::exists() ? platform::Runtime::current().scenes().find(name) : nullptr;
 }
 
 std::string answer;

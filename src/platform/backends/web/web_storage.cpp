@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/backends/web/page_text.hpp"
 #include "platform/log.hpp"
 #include "platform/prefs/prefs_storage.hpp"
 
@@ -31,9 +32,7 @@ EM_JS(char*, trelm_storage_read_all, (), {
     } catch (e) {
         text = "-";
     }
-    var n = lengthBytesUTF8(text) + 1, p = _malloc(n);
-    stringToUTF8(text, p, n);
-    return p;
+    return allocateUTF8(text);
 });
 
 EM_JS(char*, trelm_storage_write, (const char* key, const char* value), {
@@ -43,19 +42,10 @@ EM_JS(char*, trelm_storage_write, (const char* key, const char* value), {
         else localStorage.removeItem(k);
         return 0;
     } catch (e) {
-        var text = String(e && e.name ? e.name + ": " + e.message : e);
-        var n = lengthBytesUTF8(text) + 1, p = _malloc(n);
-        stringToUTF8(text, p, n);
-        return p;
+        return allocateUTF8(String(e && e.name ? e.name + ": " + e.message : e));
     }
 });
 // clang-format on
-
-std::string taken(char* text) {
-    std::string s = text ? text : "";
-    std::free(text);
-    return s;
-}
 
 // The next length-prefixed piece of `text` from `at`; false at its end.
 bool nextPiece(const std::string& text, std::size_t& at, std::string& piece) {
@@ -72,7 +62,7 @@ class BrowserStorage final : public PrefsStorage {
 public:
     Values readAll() override {
         Values values;
-        const std::string all = taken(trelm_storage_read_all());
+        const std::string all = web::takeText(trelm_storage_read_all());
         if (all == "-") {
             usable_ = false;
             log::error("preferences: the browser's storage cannot be used; values are kept in memory only and every write is refused");
@@ -94,7 +84,7 @@ public:
         }
         std::string text;
         if (value) text = std::holds_alternative<int>(*value) ? "i" + std::to_string(std::get<int>(*value)) : "s" + std::get<std::string>(*value);
-        why = taken(trelm_storage_write(key.c_str(), value ? text.c_str() : nullptr));
+        why = web::takeText(trelm_storage_write(key.c_str(), value ? text.c_str() : nullptr));
         return why.empty();
     }
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/backends/web/page_text.hpp"
 #include "platform/log.hpp"
 #include "platform/xml/xml.hpp"
 
@@ -21,9 +22,7 @@ EM_JS(int, trelm_xml_parse, (const char* text, int length, char** error), {
     var failed = doc.getElementsByTagNameNS("http://www.w3.org/1999/xhtml", "parsererror");
     if (failed.length > 0 || !doc.documentElement) {
         var why = failed.length > 0 ? failed[0].textContent.trim() : "no document element";
-        var n = lengthBytesUTF8(why) + 1, p = _malloc(n);
-        stringToUTF8(why, p, n);
-        HEAPU32[error >> 2] = p;
+        HEAPU32[error >> 2] = allocateUTF8(why);
         return 0;
     }
     var walker = doc.createTreeWalker(doc, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_COMMENT | NodeFilter.SHOW_PROCESSING_INSTRUCTION);
@@ -74,17 +73,9 @@ EM_JS(char*, trelm_xml_text, (int doc, unsigned node, int what, const char* arg)
     if (what === 0) text = n.nodeName;
     else if (what === 1) text = n.getAttribute(UTF8ToString(arg)) || "";
     else if (n.nodeType === Node.ATTRIBUTE_NODE || n.nodeType === Node.TEXT_NODE || n.nodeType === Node.CDATA_SECTION_NODE) text = n.nodeValue;
-    var size = lengthBytesUTF8(text) + 1, p = _malloc(size);
-    stringToUTF8(text, p, size);
-    return p;
+    return allocateUTF8(text);
 });
 // clang-format on
-
-std::string taken(char* text) {
-    std::string s = text ? text : "";
-    std::free(text);
-    return s;
-}
 
 enum Lookup { childElements = 0, byTag = 1, pathElements = 2, pathNodes = 3 };
 
@@ -114,7 +105,7 @@ struct Tree {
         return out;
     }
     std::string text(std::uintptr_t node, int what, const std::string& arg = {}) const {
-        return doc && node ? taken(trelm_xml_text(doc, static_cast<unsigned>(node), what, arg.c_str())) : std::string();
+        return doc && node ? web::takeText(trelm_xml_text(doc, static_cast<unsigned>(node), what, arg.c_str())) : std::string();
     }
 };
 
@@ -154,7 +145,7 @@ std::string Document::parse(std::string_view text) {
     char* error = nullptr;
     const int doc = trelm_xml_parse(text.data(), static_cast<int>(text.size()), &error);
     tree_ = std::make_shared<Tree>(doc);
-    return doc ? std::string() : taken(error);
+    return doc ? std::string() : web::takeText(error);
 }
 
 bool Document::empty() const { return tree_->doc == 0; }
