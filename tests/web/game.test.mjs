@@ -144,6 +144,31 @@ describe("web views", () => {
   });
 });
 
+describe("sound", () => {
+  test("the stage's music plays through Web Audio once a tap has let the page start sound, and holds while hidden", async () => {
+    const { context, page, log } = await openTitle(sizes.phone);
+    const tap = async (name) => {
+      const at = await page.evaluate((n) => trelmPage.game.centreOf(n), name);
+      await page.touchscreen.tap(at[0], at[1]);
+      await page.waitForTimeout(800);
+    };
+    await tap("自社広告閉じる");
+    await tap("newgame");
+    await tap("透明_btn_slct_st_01");
+    await tap("透明_bg_st01_new");
+    await page.waitForFunction(() => trelmPage.audio.voices("bgm") === 1, null, { timeout: 10_000 })
+      .catch(() => assert.fail(`no music\n${log.join("\n")}`));
+    assert.equal(await page.evaluate(() => trelmPage.audio.state()), "running");
+    await page.evaluate(() => {
+      Object.defineProperty(document, "hidden", { value: true, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await page.waitForFunction(() => trelmPage.audio.state() === "suspended", null, { timeout: 5_000 });
+    assert.equal(await page.evaluate(() => trelmPage.audio.voices("bgm")), 1, "the music holds, it is not stopped");
+    await context.close();
+  });
+});
+
 describe("the installed page", () => {
   test("is an installable, full-screen, unzoomable app with the game's icon", async () => {
     const context = await openContext(browser, sizes.phone);

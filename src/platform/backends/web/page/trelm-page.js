@@ -94,6 +94,7 @@ var trelmPage = (function () {
         playing.delete(name);
       },
       voices: function (name) { return voicesOf(name).size + (waiting.has(name) ? 1 : 0); },
+      state: function () { return context ? context.state : "none"; },
       pause: function (p) {
         paused = p;
         if (!context) return;
