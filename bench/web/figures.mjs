@@ -65,7 +65,7 @@ try {
     await tap("自社広告閉じる");
     await tap("newgame", 1500);
     await tap("透明_btn_slct_st_01", 1500);
-    await page.evaluate(() => { trelmBusy.spans.length = 0; });
+    await page.evaluate(() => { trelmBusy.spans.length = 0; trelmBusy.svg = []; });
     const task2 = await metric(cdp, "TaskDuration");
     const t2 = Date.now();
     await tap("透明_bg_st01_new", 1500);
@@ -75,6 +75,7 @@ try {
     }
     const task3 = await metric(cdp, "TaskDuration");
     const spans = await page.evaluate(() => trelmBusy.spans.slice());
+    const svg = await page.evaluate(() => trelmBusy.svg.slice());
     const quantiles = (xs) => {
       const sorted = [...xs].sort((a, b) => a - b);
       const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(2);
@@ -83,7 +84,8 @@ try {
     const drawn = spans.filter((s) => s[1]).map((s) => s[0]);
     console.log(`in play (stage 1's first steps, ${((Date.now() - t2) / 1000).toFixed(0)} s, ${spans.length} frames, ${drawn.length} drawn): ` +
       `the game's time a frame ${quantiles(spans.map((s) => s[0]))}; a drawn frame ${quantiles(drawn)}; ` +
-      `the page's thread ${(100 * (task3 - task2) / ((Date.now() - t2) / 1000)).toFixed(1)} % of a core`);
+      `the page's thread ${(100 * (task3 - task2) / ((Date.now() - t2) / 1000)).toFixed(1)} % of a core; ` +
+      `${svg.length} SVG pictures drawn by the browser (the first frame of each view), ${quantiles(svg)}, ${svg.reduce((a, b) => a + b, 0).toFixed(0)} ms in all`);
     await context.close();
   }
 

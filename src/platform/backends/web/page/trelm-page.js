@@ -206,9 +206,11 @@ var trelmPage = (function () {
     var image = new Image();
     image.src = url;
     return image.decode().then(function () {
-      var canvas = new OffscreenCanvas(w, h), c = canvas.getContext("2d");
+      var started = performance.now(), canvas = new OffscreenCanvas(w, h), c = canvas.getContext("2d");
       c.drawImage(image, 0, 0, w, h);
-      return c.getImageData(0, 0, w, h).data;
+      var pixels = c.getImageData(0, 0, w, h).data;
+      if (window.trelmBusy) (trelmBusy.svg || (trelmBusy.svg = [])).push(performance.now() - started);
+      return pixels;
     }, function () { throw new Error("it cannot be drawn"); }).finally(function () { URL.revokeObjectURL(url); });
   }
 
