@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
     if (webRoot.empty()) webRoot = address;
     if (webRoot.back() != '/') webRoot += '/';
     try {
-        site = std::make_unique<server::Site>(server::ContentOptions{.dir = contentDir, .webRoot = webRoot, .encipher = *encipher, .playDir = playDir},
-                                              *store);
+        site = std::make_unique<server::Site>(
+            server::ContentOptions{.dir = contentDir, .webRoot = webRoot, .encipher = *encipher, .playDir = playDir}, *store);
     } catch (const std::exception& e) {
         std::cerr << "trelm-server: " << e.what() << "\n";
         return 1;  // a document the game could not read: mend it and start again

@@ -146,7 +146,8 @@ void fillRect(Surface& frame, IntRect where, Tint colour) {
         for (int x = 0; x < clip.w; ++x, dst += 4) std::memcpy(dst, px, 4);
         const std::size_t row = static_cast<std::size_t>(clip.w) * 4;
         if (clip.w == frame.width) {
-            for (std::size_t done = row, all = row * clip.h; done < all; done *= 2) std::memcpy(first + done, first, std::min(done, all - done));
+            const std::size_t all = row * clip.h;
+            for (std::size_t done = row; done < all; done *= 2) std::memcpy(first + done, first, std::min(done, all - done));
             return;
         }
         for (int y = clip.y + 1; y < clip.y + clip.h; ++y) std::memcpy(frame.row(y) + clip.x * 4, first, row);
