@@ -16,11 +16,8 @@
 #include "ad/install.hpp"
 #include "app/local_documents.hpp"
 #include "app/settings.hpp"
-#include "driver/ads_commands.hpp"
 #include "driver/driver.hpp"
-#include "driver/screenshot_command.hpp"
-#include "driver/services_commands.hpp"
-#include "driver/shell_commands.hpp"
+#include "driver/game_commands.hpp"
 #include "explore/command.hpp"
 #include "game_components.hpp"
 #include "platform/ads/outcome.hpp"
@@ -208,12 +205,7 @@ int main(int argc, char** argv) {
     driver::Driver d(runtime, std::cout, [&] {
         if (!loop.step()) d.stop("the window was closed");
     });
-    driver::addCoreCommands(d);
-    driver::addServicesCommands(d);
-    driver::addStorageCommands(d);
-    driver::addShellCommands(d);
-    driver::addAdsCommands(d);
-    driver::addScreenshotCommand(d, [&](const std::string& file) { return loop.screenshot(file); });
+    driver::addGameCommands(d, [&](const std::string& file) { return loop.screenshot(file); });
     if (script.empty()) {
         // Without a script the player plays, in the window, until closing it.
         if (!headless) loop.runUntilClosed();

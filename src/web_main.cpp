@@ -11,11 +11,8 @@
 
 #include "ad/install.hpp"
 #include "app/settings.hpp"
-#include "driver/ads_commands.hpp"
 #include "driver/driver.hpp"
-#include "driver/screenshot_command.hpp"
-#include "driver/services_commands.hpp"
-#include "driver/shell_commands.hpp"
+#include "driver/game_commands.hpp"
 #include "game_components.hpp"
 #include "platform/ads/outcome.hpp"
 #include "platform/backends/web/stb_media.hpp"
@@ -75,12 +72,7 @@ int main() {
     }
     std::ostringstream out;
     driver::Driver d(runtime, out, [&] { loop.step(); });
-    driver::addCoreCommands(d);
-    driver::addServicesCommands(d);
-    driver::addStorageCommands(d);
-    driver::addShellCommands(d);
-    driver::addAdsCommands(d);
-    driver::addScreenshotCommand(d, [&](const std::string& file) { return loop.screenshot(file); });
+    driver::addGameCommands(d, [&](const std::string& file) { return loop.screenshot(file); });
     std::istringstream lines(script->text);
     const int status = d.run(lines, script->name);
     platform::web::reportScriptEnd(status, out.str());

@@ -6,20 +6,14 @@
 
 #include <string>
 
-#include "platform/backends/sdl/sdl_media.hpp"
 #include "platform/web/html_page.hpp"
 #include "platform/web/page_limits.hpp"
+#include "support/drawing.hpp"
 
 namespace {
 
-platform::sdl::SdlFonts& fonts() {
-    static platform::sdl::SdlFonts f;
-    return f;
-}
-platform::sdl::SdlPictureCodec& pictures() {
-    static platform::sdl::SdlPictureCodec c;
-    return c;
-}
+using testing_support::fonts;
+using testing_support::pictures;
 
 std::string repeated(const std::string& s, int n) {
     std::string out;

@@ -8,13 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "platform/backends/sdl/sdl_media.hpp"
 #include "platform/log.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/runtime.hpp"
 #include "platform/web/html_page.hpp"
 #include "platform/web/page_engine.hpp"
 #include "platform/web_view.hpp"
+#include "support/drawing.hpp"
 
 namespace {
 
@@ -25,14 +25,8 @@ std::string ownAppsPage() {
     return text.str();
 }
 
-platform::sdl::SdlFonts& fonts() {
-    static platform::sdl::SdlFonts f;
-    return f;
-}
-platform::sdl::SdlPictureCodec& pictures() {
-    static platform::sdl::SdlPictureCodec c;
-    return c;
-}
+using testing_support::fonts;
+using testing_support::pictures;
 
 void BM_WebPage_ArrivesLaidOutAndDrawn(benchmark::State& state) {
     const std::string html = ownAppsPage();
