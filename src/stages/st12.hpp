@@ -35,6 +35,7 @@ public:
         const char* key;
         const char* spot;
         const char* door;
+        const char* doorOnWall;
         const char* inside;
     };
 
