@@ -41,6 +41,7 @@ def picture(name, box, body, still=""):
     """One element's picture: `still` (the view's still picture, when this
     one must cover what lies under it) and `body`, cut to `box`."""
     x, y, w, hh = box
+    assert not still or y >= 130, f"{name} would cover its view's name"
     LAYOUT[name] = box
     PICTURES[f"{STAGE}/{name}"] = svg(w, hh, group(name, still + body, f"translate({fmt(-x)} {fmt(-y)})"))
 
@@ -337,7 +338,7 @@ def device(x, y, w, hh, hatch="shut"):
     b += path(f"M{fmt(gx)} {fmt(gy - gr * 0.8)} A{fmt(gr * 0.8)} {fmt(gr * 0.8)} 0 0 1 {fmt(gx + gr * 0.8)} {fmt(gy)}", stroke=HOT, width=gr * 0.22)
     needle = (gx - gr * 0.55, gy - gr * 0.3) if hatch in ("shut", "rattle", "none") else (gx + gr * 0.55, gy - gr * 0.3)
     b += line(gx, gy, *needle, width=LINE_FINE + 1) + circle(gx, gy, 3, INK, stroke=None)
-    ox, oy, ow, oh = x + w * 0.14, y + hh * 0.36, w * 0.72, hh * 0.42
+    ox, oy, ow, oh = device_opening(x, y, w, hh)
     b += rect(ox, oy, ow, oh, INK_SOFT, rx=6)
     b += rect(ox + ow * 0.08, oy + oh * 0.72, ow * 0.84, oh * 0.06, STEEL, width=LINE_FINE)
     if hatch == "open":
@@ -346,6 +347,24 @@ def device(x, y, w, hh, hatch="shut"):
     elif hatch in ("shut", "rattle"):
         b += hatch_door(ox, oy, ow, oh, melting=hatch == "rattle")
     return b
+
+
+def device_opening(x, y, w, hh):
+    return x + w * 0.14, y + hh * 0.36, w * 0.72, hh * 0.42
+
+
+def device_hatch_box(x, y, w, hh):
+    """The box of the device's hatch, shut or open (swung out at its left)."""
+    ox, oy, ow, oh = device_opening(x, y, w, hh)
+    return (ox - ow * 0.12 - 6, oy - oh * 0.05 - 6, ow * 1.12 + 14, oh * 1.1 + 12)
+
+
+def key_on_shelf(x, y, w, hh):
+    """The key lying on the shelf inside the opened device."""
+    ox, oy, ow, oh = device_opening(x, y, w, hh)
+    s = ow * 0.7 / 100
+    kx, ky = ox + ow * 0.15 - 6 * s, oy + oh * 0.72 - 66 * s
+    return obj(key, kx, ky, s), (kx + 6 * s, ky + 30 * s, 88 * s, 38 * s)
 
 
 def hatch_door(ox, oy, ow, oh, melting=False):
@@ -377,7 +396,6 @@ def cork_board(x, y, w, hh):
     b += path(f"M{fmt(px)} {fmt(py)} L{fmt(px + pw)} {fmt(py + 3 * s)} L{fmt(px + pw - s)} {fmt(py + ph)} L{fmt(px + 2 * s)} {fmt(py + ph - s)} Z", fill=PAPER, width=LINE_FINE + 1)
     b += mouse(px + pw * 0.36, py + ph * 0.82, pw / 230, "right")
     b += cheese_wedge(px + pw * 0.58, py + ph * 0.62, pw / 260)
-    b += circle(px + pw * 0.5, py + 4 * s, max(3, 2.4 * s), BLUE, width=LINE_FINE)
     # the second paper: ice, a flame, and a key
     qx, qy, qw, qh = x + w * 0.55, y + hh * 0.3, w * 0.36, hh * 0.56
     b += path(f"M{fmt(qx)} {fmt(qy + 2 * s)} L{fmt(qx + qw)} {fmt(qy)} L{fmt(qx + qw)} {fmt(qy + qh)} L{fmt(qx + s)} {fmt(qy + qh + s)} Z", fill=PAPER_SHADE, width=LINE_FINE + 1)
@@ -387,7 +405,6 @@ def cork_board(x, y, w, hh):
     b += path(f"M{fmt(fx)} {fmt(fy + qw * 0.14)} c{fmt(-qw * 0.14)} 0 {fmt(-qw * 0.14)} {fmt(-qw * 0.2)} 0 {fmt(-qw * 0.3)} "
               f"c{fmt(qw * 0.14)} {fmt(qw * 0.1)} {fmt(qw * 0.14)} {fmt(qw * 0.3)} 0 {fmt(qw * 0.3)} Z", fill=ORANGE, width=LINE_FINE)
     b += group("key_sketch", key(LINE_FINE * 100 / (qw * 0.6)), f"translate({fmt(qx + qw * 0.2)} {fmt(qy + qh * 0.5)}) scale({fmt(qw * 0.6 / 100)})")
-    b += circle(qx + qw * 0.5, qy + 4 * s, max(3, 2.4 * s), GREEN, width=LINE_FINE)
     return b
 
 
@@ -396,23 +413,24 @@ def pushpin(cx, cy, s):
     return obj(pin, cx - s * 0.4, cy - s * 0.35, s / 40 * 1.0)
 
 
-def wood_box(x, y, w, hh, state="shut"):
-    """The box with its brass clasp; state: "shut", "unclasped", "ajar", "open"."""
+def wood_box(x, y, w, hh, state="shut", top=0.3):
+    """The box with its brass clasp; state: "shut", "unclasped", "ajar", "open".
+    Its lid is the upper `top` of it; open, the lid stands up behind and the
+    inside shows where the lid lay."""
     b = shadow(x + w / 2, y + hh, w * 0.52, 6)
-    lid_h = hh * 0.3
+    lid_h = hh * top
     if state == "open":
-        b += rect(x + w * 0.04, y - hh * 0.55, w * 0.92, hh * 0.6, WOOD_DARK, rx=4)
-        b += rect(x + w * 0.1, y - hh * 0.48, w * 0.8, hh * 0.46, "#644430", width=LINE_FINE)
+        b += rect(x + w * 0.02, y - hh * 0.5, w * 0.96, hh * 0.5 + 8, WOOD_DARK, rx=4)
+        b += rect(x + w * 0.08, y - hh * 0.44, w * 0.84, hh * 0.38, "#644430", width=LINE_FINE)
+        b += rect(x, y, w, lid_h + 4, WOOD_SHADE, rx=4) + rect(x + w * 0.04, y + lid_h * 0.12, w * 0.92, lid_h * 0.82, INK_SOFT, width=LINE_FINE)
     if state == "ajar":
-        b += path(f"M{fmt(x)} {fmt(y - lid_h * 0.4)} L{fmt(x + w)} {fmt(y - lid_h * 0.4)} L{fmt(x + w)} {fmt(y + lid_h * 0.2)} L{fmt(x)} {fmt(y + lid_h * 0.2)} Z", fill=INK_SOFT)
+        b += rect(x + 4, y + lid_h * 0.4, w - 8, lid_h * 0.6 + 4, INK_SOFT, width=LINE_FINE)
     b += shaded_box(x, y + lid_h, w, hh - lid_h, WOOD, WOOD_SHADE, rx=4)
     b += line(x + w * 0.05, y + lid_h + (hh - lid_h) * 0.5, x + w * 0.95, y + lid_h + (hh - lid_h) * 0.5, stroke=WOOD_SHADE, width=LINE_FINE)
     if state in ("shut", "unclasped"):
         b += shaded_box(x - 3, y, w + 6, lid_h + 4, "#d5a676", WOOD_SHADE, rx=4)
     elif state == "ajar":
         b += shaded_box(x - 3, y - lid_h * 0.5, w + 6, lid_h + 4, "#d5a676", WOOD_SHADE, rx=4)
-    else:
-        b += rect(x + 3, y + lid_h - 2, w - 6, 8, INK_SOFT, stroke=None)
     cw, ch = w * 0.14, hh * 0.34
     cx = x + w / 2 - cw / 2
     if state == "shut":
@@ -593,10 +611,13 @@ def balloon(cx, cy, r, with_match=True):
 
 
 def shreds(cx, cy, r):
-    """What is left of the balloon: torn rubber on its string."""
-    b = path(f"M{fmt(cx)} {fmt(cy + r * 1.2)} C{fmt(cx - r * 0.2)} {fmt(cy + r * 1.7)} {fmt(cx + r * 0.3)} {fmt(cy + r * 2.1)} {fmt(cx)} {fmt(cy + r * 2.7)}", width=LINE_FINE)
-    b += path(f"M{fmt(cx - r * 0.3)} {fmt(cy + r * 0.8)} L{fmt(cx - r * 0.1)} {fmt(cy + r * 1.3)} L{fmt(cx + r * 0.25)} {fmt(cy + r * 1.3)} L{fmt(cx + r * 0.4)} {fmt(cy + r * 0.9)} "
-              f"L{fmt(cx + r * 0.15)} {fmt(cy + r * 1.05)} Z", fill=RED, width=LINE_FINE + 1)
+    """What is left of the balloon: bits of torn rubber drifting down."""
+    b = ""
+    for dx, dy, k, turn in ((-0.8, -0.3, 0.3, 20), (0.7, -0.5, 0.26, -30), (-0.3, 0.6, 0.22, 60), (0.5, 0.8, 0.3, -10), (0.1, -0.9, 0.2, 40)):
+        x, y, q = cx + dx * r, cy + dy * r, k * r
+        b += f'<g transform="rotate({turn} {fmt(x)} {fmt(y)})">' + path(
+            f"M{fmt(x - q)} {fmt(y)} L{fmt(x - q * 0.3)} {fmt(y - q * 0.6)} L{fmt(x + q)} {fmt(y - q * 0.2)} L{fmt(x + q * 0.4)} {fmt(y + q * 0.5)} Z",
+            fill=RED, width=LINE_FINE + 1) + "</g>"
     return b
 
 
@@ -625,15 +646,31 @@ def start_screen():
 W1_TABLE = (180, 676, 280)      # x, top y, width
 W1_MAT = (262, 688, 62, 10)
 W1_PLATE = (392, 688, 40, 8)
+W1_DEVICE = (470, 400, 142, 460)
+
+
+def frosty_window(x, y, w, hh):
+    """The cold room's window: snow outside, frost in its corners."""
+    b = rect(x - 10, y - 10, w + 20, hh + 20, PAPER)
+    b += rect(x, y, w, hh, "#d8eef6", width=LINE_FINE + 1)
+    b += path(f"M{fmt(x)} {fmt(y + hh * 0.75)} C{fmt(x + w * 0.3)} {fmt(y + hh * 0.6)} {fmt(x + w * 0.6)} {fmt(y + hh * 0.8)} {fmt(x + w)} {fmt(y + hh * 0.66)} "
+              f"L{fmt(x + w)} {fmt(y + hh)} L{fmt(x)} {fmt(y + hh)} Z", fill=HIGHLIGHT, width=LINE_FINE)
+    for fx, fy in ((0.2, 0.2), (0.55, 0.35), (0.8, 0.15), (0.35, 0.5), (0.7, 0.55)):
+        b += circle(x + w * fx, y + hh * fy, 4, HIGHLIGHT, stroke=None)
+    b += line(x + w / 2, y, x + w / 2, y + hh, width=LINE) + line(x, y + hh / 2, x + w, y + hh / 2, width=LINE)
+    b += frost(x + 22, y + 22, 16) + frost(x + w - 22, y + hh - 22, 16)
+    b += rect(x - 18, y + hh + 10, w + 36, 14, PAPER_SHADE, rx=4)
+    return b
 
 
 def wall1_still():
     b = room()
+    b += frosty_window(200, 150, 220, 220)
     b += stand(82, 796, 76, 64)
     x, y, w = W1_TABLE
     b += table(x, y, w, FLOOR_Y)
     b += mat(*W1_MAT) + plate(*W1_PLATE)
-    b += device(470, 400, 142, 460, "shut")
+    b += device(*W1_DEVICE, "shut")
     return b
 
 
@@ -647,8 +684,9 @@ def wall1():
     picture("obj_st02_1_beaker", box, obj(beaker, bx, by, s), still)
     picture("obj_st02_1_ice", box, obj(beaker, bx, by, s, content="ice"), still)
     picture("obj_st02_1_liq", box, obj(beaker, bx, by, s, content="steam"), still)
-    picture("obj_st02_1_tt", (476, 560, 132, 160), device(470, 400, 142, 460, "open"), wall1_still())
-    picture("obj_st02_1_key", (500, 610, 90, 50), obj(key, 505, 606, 0.78))
+    picture("obj_st02_1_tt", device_hatch_box(*W1_DEVICE), device(*W1_DEVICE, "open"), wall1_still())
+    body, (kx, ky, kw, kh) = key_on_shelf(*W1_DEVICE)
+    picture("obj_st02_1_key", (kx - 4, ky - 4, kw + 8, kh + 8), body)
     spot("透明_bg_st02_1_1", (66, 350, 110, 520))
     spot("透明_bg_st02_1_2", (176, 560, 282, 300))
     spot("透明_bg_st02_1_3", (462, 310, 168, 555))
@@ -758,14 +796,15 @@ def up_r():
         return close_up() + close_floor(1060) + device(*geo, hatch)
     still = still_of("open")
     view("up_st2_1_r", still)
-    picture("st2_1_r_key", (220, 600, 200, 110), obj(key, 220, 550, 2.0))
-    hatch_box = (120, 620, 400, 344)
+    body, (kx, ky, kw, kh) = key_on_shelf(*geo)
+    picture("st2_1_r_key", (kx - 6, ky - 6, kw + 12, kh + 12), body)
+    hatch_box = device_hatch_box(*geo)
     picture("st2_1_r_close", hatch_box, device(*geo, "shut"), still)
     rattle = device(*geo, "rattle")
     rattle += speed_lines(130, 640, 2, 40, 20) + speed_lines(470, 900, 2, 40, 20) + puff(200, 700, 10) + puff(440, 700, 10)
     picture("st2_1_r_anm", hatch_box, rattle, still)
     spot("透明_st2_1_r_1", (190, 230, 260, 110))
-    spot("透明_st2_1_r_2", (150, 630, 340, 320))
+    spot("透明_st2_1_r_2", device_opening(*geo))
 
 
 def up_tt():
@@ -779,7 +818,7 @@ def up_tt():
     view("up_st2_1_tt", still)
     tilted = f'<g transform="rotate(-40 460 330)">' + obj(beaker, 380, 230, 1.8, content="steam") + "</g>"
     tilted += tongs_gripping(470, 250, 160)
-    picture("st2_1_tt_anm_01", (300, 120, 320, 330), tilted)
+    picture("st2_1_tt_anm_01", (270, 130, 350, 320), tilted)
     stream = path("M372 300 C360 360 330 420 324 560", stroke=INK, width=30) + path("M372 300 C360 360 330 420 324 560", stroke=HOT, width=20)
     stream += puff(260, 520, 12) + puff(390, 510, 12) + puff(320, 470, 10)
     picture("st2_1_tt_anm_02", (230, 290, 180, 290), stream)
@@ -873,19 +912,18 @@ def up_keiji():
 
 def up_box():
     geo = (100, 520, 440, 330)
-    still = close_up() + close_floor(1000) + wood_box(*geo, "open")
-    still += rect(110, 360, 420, 160, INK_SOFT, stroke=None)   # looking in from above
-    still += rect(104, 352, 432, 176, "none", width=LINE, rx=4)
+    top = 0.45
+    still = close_up() + close_floor(1000) + wood_box(*geo, "open", top)
     view("up_st2_2_box", still)
-    picture("st2_2_box_pench", (170, 380, 300, 130), f'<g transform="rotate(-80 320 445)">' + obj(pench, 250, 380, 1.4) + "</g>")
+    picture("st2_2_box_pench", (170, 530, 300, 140), f'<g transform="rotate(-80 320 600)">' + obj(pench, 250, 530, 1.4) + "</g>")
     shut_box = (90, 330, 460, 560)
     shut_still = close_up() + close_floor(1000)
-    picture("st2_2_box_close", shut_box, wood_box(*geo, "shut"), shut_still)
+    picture("st2_2_box_close", shut_box, wood_box(*geo, "shut", top), shut_still)
     picture("st2_2_box_anm_01", (300, 462, 200, 170), oil_drop())
-    clasp_box = (270, 600, 100, 140)
-    picture("st2_2_box_anm_02", clasp_box, wood_box(*geo, "unclasped"), shut_still)
-    picture("st2_2_box_anm_03", (90, 440, 460, 200), wood_box(*geo, "ajar") + speed_lines(470, 470, 2, 50, 24), shut_still)
-    spot("透明_st2_2_box_1", (250, 600, 140, 150))
+    clasp_box = (270, 610, 100, 190)
+    picture("st2_2_box_anm_02", clasp_box, wood_box(*geo, "unclasped", top), shut_still)
+    picture("st2_2_box_anm_03", (90, 420, 460, 400), wood_box(*geo, "ajar", top) + speed_lines(470, 450, 2, 50, 24), shut_still)
+    spot("透明_st2_2_box_1", (250, 610, 140, 190))
     spot("透明_st2_2_box_2", (96, 340, 448, 520))
 
 
@@ -921,9 +959,9 @@ def up_bln():
     picture("st2_2_bln_anm_02", (250, cy + r * 1.2 - 20, 140, 60), poke)
     burst = star(cx, cy, 190, 110, 12, LAMP_ON, turn=0.1) + star(cx, cy, 110, 60, 12, HIGHLIGHT, width=LINE_FINE + 1, turn=0.3)
     picture("st2_2_bln_anm_03", (120, 100, 400, 400), burst)
-    after = shreds(cx, cy, r) + standing_stick(306, 500, 28, 1100) + line(320, 500, 320, 470, stroke=STEEL, width=6) + circle(320, 500, 14, RED)
-    after += obj(matchbox, 130, 300, 1.0) + speed_lines(150, 420, 3, 0, 0) + "".join(line(175 + i * 30, 420, 175 + i * 30, 470, stroke=INK_SOFT, width=LINE) for i in range(3))
-    picture("st2_2_bln_anm_04", (100, 100, 440, 1000), after, shell())
+    after = shreds(cx, cy, r) + standing_stick(306, 620, 28, 1100) + line(320, 620, 320, 590, stroke=STEEL, width=6) + circle(320, 620, 14, RED)
+    after += obj(matchbox, 150, 480, 1.0) + "".join(line(175 + i * 30, 440, 175 + i * 30, 490, stroke=INK_SOFT, width=LINE) for i in range(3))
+    picture("st2_2_bln_anm_04", (100, 146, 440, 954), after, shell())
     fallen = obj(matchbox, 130, floor_y - 70, 1.1) + "".join(line(150 + i * 34, floor_y - 150, 150 + i * 34, floor_y - 100, stroke=INK_SOFT, width=LINE) for i in range(3))
     picture("st2_2_bln_anm_05", (120, floor_y - 160, 130, 130), fallen)
     spot("透明_st2_2_bln_1", (170, 120, 300, 380))
@@ -955,10 +993,10 @@ def up_keyhole():
     view("up_st2_2_keyhole", still)
     s = 2.4
     inserted = group("key", key(LINE / s), f"translate(320 600) rotate(90) scale({s}) translate(-90 -50)")
-    picture("st2_2_keyhole_anm_01", (260, 380, 120, 236), inserted)
+    picture("st2_2_keyhole_anm_01", (260, 390, 120, 226), inserted)
     turned = group("key", key(LINE / s), f"translate(320 600) scale({s}) translate(-90 -50)")
     turned += star(470, 470, 46, 22, 8, LAMP_ON)
-    picture("st2_2_keyhole_anm_02", (100, 370, 440, 250), turned, still)
+    picture("st2_2_keyhole_anm_02", (100, 380, 440, 280), turned, still)
     spot("透明_st2_2_keyhole", (180, 280, 280, 600))
 
 
@@ -985,7 +1023,7 @@ def wall3():
     still = wall3_shell() + locker_pair(x, y, w, hh, gap)
     view("bg_st02_3", still)
     lw = (w - gap) / 2
-    picture("obj_st02_3_tong", (208, 236, 50, 110), f'<g transform="rotate(-24 220 240)">' + obj(tong, 200, 230, 1.1) + "</g>")
+    picture("obj_st02_3_tong", (196, 236, 90, 90), f'<g transform="rotate(-45 212 250)">' + obj(tong, 212 - 45 * 0.9, 250 - 5 * 0.9, 0.9) + "</g>")
     cx, cy, r = W3_CLOCK
     picture("bg_st02_3_clock", (cx - r - 6, cy - r - 6, 2 * r + 14, 2 * r + 16), wall_clock(cx, cy, r))
     shelf_y = y + hh * 0.04 + hh * 0.9 * 0.36
@@ -1003,9 +1041,9 @@ def wall3():
 def up_clock():
     still = close_up()
     view("up_st2_3_clock", still)
-    picture("st2_3_clock_tong", (372, 470, 190, 400), f'<g transform="rotate(-24 420 480)">' + obj(tong, 300, 470, 4.0) + "</g>")
+    picture("st2_3_clock_tong", (420, 530, 220, 280), f'<g transform="rotate(-45 440 560)">' + obj(tong, 440 - 50 * 3.0, 560 - 5 * 3.0, 3.0) + "</g>")
     picture("up_st2_3_clock_face", (84, 214, 432, 436), wall_clock(300, 430, 210))
-    spot("透明_st2_3_clock", (370, 560, 200, 320))
+    spot("透明_st2_3_clock", (440, 580, 200, 250))
 
 
 LOCKER_UP = (70, 220, 500, 780, 20)
@@ -1045,8 +1083,8 @@ def up_wire():
         return b
     still = doors() + wire(180, 520, 280, 100)
     view("up_st2_3_wire", still)
-    picture("st2_3_wire_anm_01", (220, 300, 200, 240), pliers_down(open_=True))
-    box = (160, 280, 320, 420)
+    picture("st2_3_wire_anm_01", (210, 380, 220, 220), pliers_down(open_=True))
+    box = (150, 370, 340, 360)
     picture("st2_3_wire_anm_02", box, wire(180, 520, 280, 100) + pliers_down(open_=False) + star(320, 560, 60, 30, 8, "none", width=LINE_FINE + 1), doors())
     picture("st2_3_wire_anm_03", box, wire(180, 520, 280, 100, cut=True) + pliers_down(open_=False, lifted=True) + star(320, 560, 90, 40, 10, LAMP_ON), doors())
     picture("st2_3_wire_anm_04", (100, 280, 440, 500), wire(180, 520, 280, 100, cut=True), doors())
@@ -1056,7 +1094,7 @@ def up_wire():
 def pliers_down(open_=True, lifted=False):
     """The pliers from above, their jaws on the wire's knot."""
     dy = -40 if lifted else 0
-    return group("pliers", pench(LINE / 2.0, open_), f"translate(420 {660 + dy}) rotate(180) scale(2)")
+    return group("pliers", pench(LINE / 2.0, open_), f"translate(420 {590 + dy}) rotate(180) scale(2)")
 
 
 def up_fridge():
@@ -1099,7 +1137,7 @@ def up_fridge_l_z():
     picture("st2_3_fridge_l_z_anm_01", (440, 400, 190, 180), obj(lit_match, 420, 380, 2.0))
     thawed = fridge_case(*geo, frozen=False) + "".join(path(f"M{x} 800 l-8 16 a9 9 0 1 0 16 0 Z", fill=ICE, width=LINE_FINE + 1) for x in (180, 300, 450))
     thawed += ellipse(320, 800, 240, 14, ICE, width=LINE_FINE, opacity=0.8)
-    picture("st2_3_fridge_l_z_anm_02", (60, 420, 380, 420), thawed, shell)
+    picture("st2_3_fridge_l_z_anm_02", (60, 420, 520, 420), thawed, shell)
     spot("透明_st2_3_fridge_l_z", (80, 420, 480, 400))
 
 
