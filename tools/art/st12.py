@@ -11,11 +11,12 @@ shut over an open one, a beaker lifted off its mat) redraws its view's
 still picture inside its box first: the frames of one sequence share one
 box and each covers the one before.
 """
+import math
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from house import *  # noqa: F401,F403
+from house import *  # noqa: F401,F403  (the palette and the shapes)
 import house as h
 
 ROOT = Path(__file__).parents[2] / "content"
@@ -61,7 +62,6 @@ def obj(fn, x, y, s, lw=LINE, **kw):
 
 
 def star(cx, cy, r1, r2, n, fill, width=LINE, turn=0.0):
-    import math
     pts = []
     for i in range(2 * n):
         a = turn + math.pi * i / n
@@ -251,15 +251,6 @@ def write_items():
 
 # ==== furniture, drawn at any size with the house's one line ===============================
 
-def wide_room(x0=-400, x1=1040, floor_y=FLOOR_Y):
-    """The wall, skirting and floor, as wide as a zoom into a room needs."""
-    w = x1 - x0
-    b = rect(x0, 0, w, floor_y, WALL, stroke=None) + rect(x0, 0, w, 40, WALL_SHADE, stroke=None)
-    b += rect(x0, floor_y - 24, w, 24, SKIRTING, stroke=None) + line(x0, floor_y - 24, x1, floor_y - 24, width=LINE_FINE)
-    b += rect(x0, floor_y, w, 1400 - floor_y, FLOOR, stroke=None)
-    for i in range(1, 6):
-        b += line(x0, floor_y + i * i * 9, x1, floor_y + i * i * 9, stroke=FLOOR_SHADE, width=LINE_FINE)
-    return b + line(x0, floor_y, x1, floor_y)
 
 
 def close_floor(y):
@@ -408,9 +399,6 @@ def cork_board(x, y, w, hh):
     return b
 
 
-def pushpin(cx, cy, s):
-    """The board's red pin, stuck in the cork (its head s units across)."""
-    return obj(pin, cx - s * 0.4, cy - s * 0.35, s / 40 * 1.0)
 
 
 def wood_box(x, y, w, hh, state="shut", top=0.3):
@@ -492,7 +480,6 @@ def wall_clock(cx, cy, r):
     b = circle(cx + r * 0.06, cy + r * 0.08, r, SHADOW, stroke=None, opacity=SHADOW_OPACITY)
     b += circle(cx, cy, r, BRASS) + circle(cx, cy, r * 0.84, PAPER, width=LINE_FINE + 1)
     for i in range(12):
-        import math
         a = math.pi * i / 6
         r1, r2 = r * (0.62 if i % 3 == 0 else 0.7), r * 0.76
         b += line(cx + r1 * math.sin(a), cy - r1 * math.cos(a), cx + r2 * math.sin(a), cy - r2 * math.cos(a), width=LINE_FINE + (1 if i % 3 == 0 else 0))
@@ -765,7 +752,6 @@ def up_l_z():
 
 def tongs_gripping(tip_x, tip_y, length):
     """The tongs from the upper right, their tips on the beaker's rim at (tip_x, tip_y)."""
-    import math
     a = math.radians(35)
     ex, ey = tip_x + length * math.sin(a), tip_y - length * math.cos(a)
     b = ""
