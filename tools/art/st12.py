@@ -33,6 +33,30 @@ LAYOUT = {}   # element -> its box (x, y, w, h) in its view's coordinates
 PICTURES = {}
 
 
+def rect(x, y, w, hh, fill, stroke=INK, width=LINE, rx=0, opacity=None):
+    """house.rect, but a large outlined rectangle with small corners has its
+    outline as four strokes: the rasteriser's cost is each shape's whole
+    extent, and a ring's extent is the whole rectangle."""
+    if not stroke or w * hh < 20000 or rx > 8 or opacity is not None:
+        return h.rect(x, y, w, hh, fill, stroke=stroke, width=width, rx=rx, opacity=opacity)
+    body = h.rect(x, y, w, hh, fill, stroke=None, rx=rx) if fill != "none" else ""
+    x2, y2 = x + w, y + hh
+    for a, b, c, d in ((x, y, x2, y), (x2, y, x2, y2), (x2, y2, x, y2), (x, y2, x, y)):
+        body += line(a, b, c, d, stroke=stroke, width=width)
+    return body
+
+
+def shaded_box(x, y, w, hh, fill, shade_, rx=6, width=LINE):
+    """house.shaded_box's look (lit from the upper left, its right and lower
+    edge in the shade colour) in fewer layers: the rasteriser's cost is each
+    shape's whole extent, so the shade is two strips, not a box under a box."""
+    s = max(6, min(w, hh) * 0.12)
+    b = rect(x, y, w, hh, fill, stroke=None, rx=rx)
+    b += rect(x + w - s, y, s, hh, shade_, stroke=None, rx=rx)
+    b += rect(x, y + hh - s, w, s, shade_, stroke=None, rx=rx)
+    return b + rect(x, y, w, hh, "none", rx=rx, width=width)
+
+
 def shade(d, opacity=0.16):
     """The shaded side of a shape of any colour: the ink, thinly."""
     return path(d, fill=INK, stroke=None, opacity=opacity)
@@ -256,7 +280,7 @@ def write_items():
 def close_floor(y):
     """A close-up's floor, from y down."""
     b = rect(0, y - 24, 640, 24, SKIRTING, stroke=None) + line(0, y - 24, 640, y - 24, width=LINE_FINE)
-    b += rect(0, y, 640, 1400 - y, FLOOR, stroke=None)
+    b += rect(0, y, 640, max(0, FOOTER_Y + 8 - y), FLOOR, stroke=None)   # the footer hides the rest
     for i in range(1, 5):
         b += line(0, y + i * i * 12, 640, y + i * i * 12, stroke=FLOOR_SHADE, width=LINE_FINE)
     return b + line(0, y, 640, y)
