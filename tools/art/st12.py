@@ -1156,11 +1156,11 @@ def up_fridge_l_box():
     shell = close_up() + rect(40, 800, 560, 30, GLASS, width=LINE_FINE + 1)
     x, y, w, hh = geo
     still = shell + rect(x - 4, y - 150, w + 8, 160, "#8ccf90", rx=8) + fridge_case(*geo, frozen=False, lid=False)
-    still += rect(x + 20, y + 10, w - 40, 60, GREEN_SHADE, width=LINE_FINE + 1, rx=4)
+    still += rect(x + 16, y + 8, w - 32, 130, GREEN_SHADE, width=LINE_FINE + 1, rx=4)   # looking in from above
     view("up_st2_3_fridge_l_box", still)
-    picture("st2_3_fridge_l_box_cheese", (226, 440, 190, 140), cheese_wedge(232, 446, 2.2))
+    picture("st2_3_fridge_l_box_cheese", (236, 528, 168, 120), cheese_wedge(242, 534, 2.0))
     picture("st2_3_fridge_l_box_anm", (x - 10, y - 160, w + 20, hh + 170), fridge_case(*geo, frozen=False), shell)
-    spot("透明_st2_3_fridge_l_box", (200, 420, 240, 180))
+    spot("透明_st2_3_fridge_l_box", (200, 500, 240, 170))
 
 
 # ==== the items' close-ups =================================================================
