@@ -715,9 +715,7 @@ def up_bb():
 
 
 def up_l():
-    def still_of():
-        return close_up() + table(20, 700, 600, 1300, top=34, front=46) + mat(220, 726, 150, 22) + plate(470, 722, 100, 20)
-    still = still_of()
+    still = close_up() + table(20, 700, 600, 1300, top=34, front=46) + mat(220, 726, 150, 22) + plate(470, 722, 100, 20)
     view("up_st2_1_l", still)
     picture("st2_1_l_nezu", (76, 510, 280, 232), mouse(220, 728, 1.7, "right"))
     s = 2.5
@@ -735,9 +733,7 @@ L_Z_BEAKER_BOX = (206, 540, 222, 336)
 
 
 def up_l_z():
-    def still_of():
-        return close_up() + table(-20, 840, 680, 1400, top=40, front=60) + mat(320, 862, 250, 38)
-    still = still_of()
+    still = close_up() + table(-20, 840, 680, 1400, top=40, front=60) + mat(320, 862, 250, 38)
     view("up_st2_1_l_z", still)
     picture("st2_1_l_z_nezu", (100, 562, 396, 330), mouse(300, 868, 2.4, "right"))
     bubble = rect(310, 250, 280, 130, UI_PANEL, rx=24) + path("M380 376 L372 420 L414 378", fill=UI_PANEL) + rect(312, 360, 96, 18, UI_PANEL, stroke=None)
@@ -802,9 +798,7 @@ def up_plate():
 def up_r():
     geo = (110, 320, 420, 740)
 
-    def still_of(hatch):
-        return close_up() + close_floor(1060) + device(*geo, hatch)
-    still = still_of("open")
+    still = close_up() + close_floor(1060) + device(*geo, "open")
     view("up_st2_1_r", still)
     body, (kx, ky, kw, kh) = key_on_shelf(*geo)
     picture("st2_1_r_key", (kx - 6, ky - 6, kw + 12, kh + 12), body)
