@@ -46,14 +46,16 @@ def rect(x, y, w, hh, fill, stroke=INK, width=LINE, rx=0, opacity=None):
     return body
 
 
-def shaded_box(x, y, w, hh, fill, shade_, rx=6, width=LINE):
+def shaded_box(x, y, w, hh, fill, shade_=None, rx=6, width=LINE):
     """house.shaded_box's look (lit from the upper left, its right and lower
-    edge in the shade colour) in fewer layers: the rasteriser's cost is each
-    shape's whole extent, so the shade is two strips, not a box under a box."""
+    edge in the shade colour, or darkened by the ink when it has none) in
+    fewer layers: the rasteriser's cost is each shape's whole extent, so the
+    shade is two strips, not a box under a box."""
     s = max(6, min(w, hh) * 0.12)
+    opacity = 0.2 if shade_ is None else None
     b = rect(x, y, w, hh, fill, stroke=None, rx=rx)
-    b += rect(x + w - s, y, s, hh, shade_, stroke=None, rx=rx)
-    b += rect(x, y + hh - s, w, s, shade_, stroke=None, rx=rx)
+    b += rect(x + w - s, y, s, hh, shade_ or INK, stroke=None, rx=rx, opacity=opacity)
+    b += rect(x, y + hh - s, w, s, shade_ or INK, stroke=None, rx=rx, opacity=opacity)
     return b + rect(x, y, w, hh, "none", rx=rx, width=width)
 
 
@@ -196,8 +198,11 @@ def beaker(l, content=None, level=1.0):
         if 0.2 < level < 0.9:
             b += path("M60 30 C58 34 58 36 60 38 C62 36 62 34 60 30 Z", fill=ICE, width=l * 0.5)
     elif content in ("warm", "hot", "boil", "steam"):
-        colour = {"warm": "#f3b07d", "hot": HOT, "boil": HOT, "steam": HOT}[content]
-        b += path("M26 58 L74 58 L74 84 C74 87 72 88 70 88 L30 88 C28 88 26 87 26 84 Z", fill=colour, stroke=None)
+        liquid = "M26 58 L74 58 L74 84 C74 87 72 88 70 88 L30 88 C28 88 26 87 26 84 Z"
+        if content == "warm":   # the melted water turning hot
+            b += path(liquid, fill=ICE, stroke=None) + path(liquid, fill=HOT, stroke=None, opacity=0.5)
+        else:
+            b += path(liquid, fill=HOT, stroke=None)
         b += path("M26 58 L74 58", stroke=INK_SOFT, width=l * 0.5)
         if content in ("boil", "steam"):
             b += circle(38, 74, 4, HIGHLIGHT, stroke=None, opacity=0.7) + circle(58, 68, 3, HIGHLIGHT, stroke=None, opacity=0.7)
@@ -299,14 +304,14 @@ def table(x, y, w, legs_to, top=14, front=22):
     b = shadow(x + w / 2, legs_to, w * 0.5, 8)
     for lx in (x + 16, x + w - 16 - w * 0.07):
         b += shaded_box(lx, y + top + front - 4, w * 0.07, legs_to - y - top - front + 4, WOOD, WOOD_SHADE, rx=2)
-    b += rect(x, y, w, top, "#d9b48a", rx=3)
+    b += rect(x, y, w, top, WOOD, rx=3) + rect(x + 3, y + 3, w - 6, top - 6, HIGHLIGHT, stroke=None, opacity=0.3)
     b += shaded_box(x, y + top, w, front, WOOD, WOOD_SHADE, rx=3)
     return b
 
 
 def mat(cx, cy, rx, ry):
     """The mouse's cushion (where the beaker goes once the mouse has left)."""
-    b = ellipse(cx, cy + ry * 0.35, rx, ry, "#7fbfd6")
+    b = ellipse(cx, cy + ry * 0.35, rx, ry, ICE) + ellipse(cx, cy + ry * 0.35, rx, ry, INK, stroke=None, opacity=0.18)
     b += ellipse(cx, cy, rx, ry, ICE)
     b += ellipse(cx - rx * 0.1, cy - ry * 0.1, rx * 0.7, ry * 0.55, "none", stroke=HIGHLIGHT, width=LINE_FINE, opacity=0.8)
     return b
@@ -321,7 +326,7 @@ def plate(cx, cy, rx, ry):
 
 def stand(x, y, w, hh):
     b = shadow(x + w / 2 + 4, y + hh, w * 0.55, 7)
-    b += shaded_box(x, y, w, hh, WOOD_DARK, "#644430", rx=4)
+    b += shaded_box(x, y, w, hh, WOOD_DARK, rx=4)
     b += ellipse(x + w / 2, y + 2, w * 0.3, max(4, hh * 0.12), INK_SOFT, width=LINE_FINE)
     return b
 
@@ -331,7 +336,7 @@ def standing_stick(x, top, w, bottom):
     b = rect(x, top, w, bottom - top, WOOD, rx=2)
     b += rect(x + w * 0.62, top + 2, w * 0.34, bottom - top - 4, WOOD_SHADE, stroke=None)
     b += line(x + w * 0.35, top + (bottom - top) * 0.2, x + w * 0.35, top + (bottom - top) * 0.45, stroke=WOOD_SHADE, width=LINE_FINE)
-    b += ellipse(x + w / 2, top, w / 2, max(3, w * 0.18), "#e2c197", width=LINE_FINE)
+    b += ellipse(x + w / 2, top, w / 2, max(3, w * 0.18), PAPER_SHADE, width=LINE_FINE)
     return b + rect(x, top, w, bottom - top, "none", rx=2)
 
 
@@ -401,7 +406,7 @@ def hatch_door(ox, oy, ow, oh, melting=False):
 def cork_board(x, y, w, hh):
     """The notice board; its papers are clues drawn as pictures: the mouse
     wants cheese, and ice over a flame turns hot."""
-    b = shaded_box(x, y, w, hh, WOOD_DARK, "#644430", rx=6)
+    b = shaded_box(x, y, w, hh, WOOD_DARK, rx=6)
     b += rect(x + w * 0.05, y + hh * 0.07, w * 0.9, hh * 0.86, CORK, width=LINE_FINE)
     for dx, dy in ((0.2, 0.8), (0.55, 0.2), (0.8, 0.75), (0.35, 0.45)):
         b += circle(x + w * dx, y + hh * dy, max(2, w * 0.008), WOOD_SHADE, stroke=None)
@@ -433,16 +438,16 @@ def wood_box(x, y, w, hh, state="shut", top=0.3):
     lid_h = hh * top
     if state == "open":
         b += rect(x + w * 0.02, y - hh * 0.5, w * 0.96, hh * 0.5 + 8, WOOD_DARK, rx=4)
-        b += rect(x + w * 0.08, y - hh * 0.44, w * 0.84, hh * 0.38, "#644430", width=LINE_FINE)
+        b += rect(x + w * 0.08, y - hh * 0.44, w * 0.84, hh * 0.38, WOOD_SHADE, width=LINE_FINE)
         b += rect(x, y, w, lid_h + 4, WOOD_SHADE, rx=4) + rect(x + w * 0.04, y + lid_h * 0.12, w * 0.92, lid_h * 0.82, INK_SOFT, width=LINE_FINE)
     if state == "ajar":
         b += rect(x + 4, y + lid_h * 0.4, w - 8, lid_h * 0.6 + 4, INK_SOFT, width=LINE_FINE)
     b += shaded_box(x, y + lid_h, w, hh - lid_h, WOOD, WOOD_SHADE, rx=4)
     b += line(x + w * 0.05, y + lid_h + (hh - lid_h) * 0.5, x + w * 0.95, y + lid_h + (hh - lid_h) * 0.5, stroke=WOOD_SHADE, width=LINE_FINE)
     if state in ("shut", "unclasped"):
-        b += shaded_box(x - 3, y, w + 6, lid_h + 4, "#d5a676", WOOD_SHADE, rx=4)
+        b += shaded_box(x - 3, y, w + 6, lid_h + 4, WOOD, WOOD_SHADE, rx=4)
     elif state == "ajar":
-        b += shaded_box(x - 3, y - lid_h * 0.5, w + 6, lid_h + 4, "#d5a676", WOOD_SHADE, rx=4)
+        b += shaded_box(x - 3, y - lid_h * 0.5, w + 6, lid_h + 4, WOOD, WOOD_SHADE, rx=4)
     cw, ch = w * 0.14, hh * 0.34
     cx = x + w / 2 - cw / 2
     if state == "shut":
@@ -464,7 +469,7 @@ def cabinet(x, y, w, hh, shut=True):
     ix, iy, iw, ih = x + w * 0.06, y + hh * 0.06, w * 0.88, hh * 0.8
     if shut:
         for dx in (ix, ix + iw / 2):
-            b += rect(dx + 2, iy, iw / 2 - 4, ih, "#d3a676", width=LINE_FINE + 1, rx=4)
+            b += rect(dx + 2, iy, iw / 2 - 4, ih, WOOD, width=LINE_FINE + 1, rx=4)
         b += circle(ix + iw / 2 - 12, iy + ih * 0.5, 6, BRASS, width=LINE_FINE) + circle(ix + iw / 2 + 12, iy + ih * 0.5, 6, BRASS, width=LINE_FINE)
     else:
         b += rect(ix, iy, iw, ih, WOOD_DARK, rx=4)
@@ -477,7 +482,7 @@ def door(x, y, w, hh, plate_only=False):
     b = rect(x - w * 0.07, y - w * 0.07, w * 1.14, hh + w * 0.07, WOOD_DARK, rx=4)
     b += shaded_box(x, y, w, hh, WOOD, WOOD_SHADE, rx=4)
     for py, ph in ((0.06, 0.4), (0.52, 0.42)):
-        b += rect(x + w * 0.14, y + hh * py, w * 0.72, hh * ph, "#d3a676", width=LINE_FINE + 1, rx=4)
+        b += rect(x + w * 0.14, y + hh * py, w * 0.72, hh * ph, WOOD, width=LINE_FINE + 1, rx=4)
     kx, ky = x + w * 0.16, y + hh * 0.52
     b += rect(kx - w * 0.06, ky - hh * 0.05, w * 0.12, hh * 0.16, BRASS, rx=w * 0.03, width=LINE_FINE + 1)
     b += circle(kx, ky, w * 0.06, BRASS, width=LINE_FINE + 1) + circle(kx - w * 0.02, ky - w * 0.02, w * 0.015, HIGHLIGHT, stroke=None)
@@ -523,14 +528,14 @@ def locker(x, y, w, hh, state="open", side="left"):
             b += path(f"M{fmt(x)} {fmt(y + 8)} L{fmt(x - dw)} {fmt(y - 8)} L{fmt(x - dw)} {fmt(y + hh - 2)} L{fmt(x)} {fmt(y + hh - 16)} Z", fill=METAL_SHADE)
         else:
             b += path(f"M{fmt(x + w)} {fmt(y + 8)} L{fmt(x + w + dw)} {fmt(y - 8)} L{fmt(x + w + dw)} {fmt(y + hh - 2)} L{fmt(x + w)} {fmt(y + hh - 16)} Z", fill=METAL)
-    b += shaded_box(x, y, w, hh, "#9fb0bc", STEEL, rx=4)
+    b += shaded_box(x, y, w, hh, METAL_SHADE, STEEL, rx=4)
     ix, iy, iw, ih = x + w * 0.08, y + hh * 0.04, w * 0.84, hh * 0.9
     if state == "open":
         b += rect(ix, iy, iw, ih, INK_SOFT, rx=3)
         b += rect(ix, iy + ih * 0.36, iw, ih * 0.03, METAL_SHADE, width=LINE_FINE + 1)
         b += rect(ix, iy + ih * 0.7, iw, ih * 0.03, METAL_SHADE, width=LINE_FINE + 1)
     else:
-        b += rect(ix, iy, iw, ih, "#b9c6cf", width=LINE_FINE + 1, rx=3)
+        b += rect(ix, iy, iw, ih, METAL, width=LINE_FINE + 1, rx=3)
         for i in range(4):
             vy = iy + ih * 0.08 + i * ih * 0.045
             b += rect(ix + iw * 0.25, vy, iw * 0.5, ih * 0.02, STEEL, stroke=None, rx=2)
@@ -567,7 +572,7 @@ def wire(x, y, w, hh, cut=False):
 
 def fridge(x, y, w, hh):
     b = shadow(x + w / 2, y + hh, w * 0.52, 9)
-    b += shaded_box(x, y, w, hh, "#f4f6f7", METAL_SHADE, rx=16)
+    b += shaded_box(x, y, w, hh, PAPER, METAL_SHADE, rx=16)
     split = y + hh * 0.33
     b += line(x + 4, split, x + w - 4, split, width=LINE)
     b += rect(x + w * 0.08, y + hh * 0.12, w * 0.07, hh * 0.16, STEEL, rx=5, width=LINE_FINE + 1)
@@ -582,7 +587,7 @@ def fridge_case(x, y, w, hh, frozen=True, lid=True):
     b = shadow(x + w / 2, y + hh, w * 0.5, 6)
     b += shaded_box(x, y, w, hh, GREEN, GREEN_SHADE, rx=8)
     if lid:
-        b += shaded_box(x - 4, y - 4, w + 8, hh * 0.3, "#8ccf90", GREEN_SHADE, rx=8)
+        b += shaded_box(x - 4, y - 4, w + 8, hh * 0.3, GREEN, GREEN_SHADE, rx=8)
         b += rect(x + w * 0.44, y + hh * 0.2, w * 0.12, hh * 0.16, BRASS, rx=3, width=LINE_FINE + 1)
     if frozen:
         b += ice_crust(x, y, w, hh)
@@ -663,7 +668,7 @@ W1_DEVICE = (470, 400, 142, 460)
 def frosty_window(x, y, w, hh):
     """The cold room's window: snow outside, frost in its corners."""
     b = rect(x - 10, y - 10, w + 20, hh + 20, PAPER)
-    b += rect(x, y, w, hh, "#d8eef6", width=LINE_FINE + 1)
+    b += rect(x, y, w, hh, GLASS, width=LINE_FINE + 1)
     b += path(f"M{fmt(x)} {fmt(y + hh * 0.75)} C{fmt(x + w * 0.3)} {fmt(y + hh * 0.6)} {fmt(x + w * 0.6)} {fmt(y + hh * 0.8)} {fmt(x + w)} {fmt(y + hh * 0.66)} "
               f"L{fmt(x + w)} {fmt(y + hh)} L{fmt(x)} {fmt(y + hh)} Z", fill=HIGHLIGHT, width=LINE_FINE)
     for fx, fy in ((0.2, 0.2), (0.55, 0.35), (0.8, 0.15), (0.35, 0.5), (0.7, 0.55)):
@@ -751,7 +756,10 @@ def up_l_z():
     box = L_Z_BEAKER_BOX
     picture("st2_1_l_z_beaker", box, obj(beaker, bx, by, s), still)
     picture("st2_1_l_z_ice", box, obj(beaker, bx, by, s, content="ice"), still)
-    picture("st2_1_l_z_ice_anm_01", (430, 700, 190, 180), obj(lit_match, 412, 706, 1.9))
+    # The match lit beside the beaker, the ice still whole in it (the ice's own picture goes as this shows);
+    # the melting frames cover the beaker only, so the flame stays.
+    bx0, by0, bw0, bh0 = box
+    picture("st2_1_l_z_ice_anm_01", (bx0, by0, 620 - bx0, bh0 + 14), obj(beaker, bx, by, s, content="ice") + obj(lit_match, 412, 706, 1.9), still)
     frames = [("melt", 0.15), ("melt", 0.35), ("melt", 0.6), ("melt", 1.0), ("warm", 0), ("hot", 0), ("boil", 0), ("steam", 0)]
     for i, (content, level) in enumerate(frames, start=2):
         extra = ""
@@ -953,7 +961,7 @@ def up_bln():
     floor_y = 980
 
     def shell():
-        return close_up() + rect(0, 0, 640, 140, WALL_SHADE, stroke=None) + rect(0, 120, 640, 24, "#d6c7ae", stroke=None) + line(0, 144, 640, 144) + close_floor(floor_y)
+        return close_up() + rect(0, 0, 640, 140, WALL_SHADE, stroke=None) + rect(0, 120, 640, 24, PAPER_SHADE, stroke=None) + line(0, 144, 640, 144) + close_floor(floor_y)
     still = shell() + balloon(cx, cy, r)
     view("up_st2_2_bln", still)
     stick_up = standing_stick(306, 500, 28, 1100)
@@ -989,10 +997,10 @@ def up_door():
 
 
 def up_keyhole():
-    still = close_up() + rect(0, 0, 640, 1100, WOOD, stroke=None) + rect(40, 140, 560, 900, "#d3a676", width=LINE, rx=8)
-    still += shaded_box(200, 300, 240, 560, BRASS, "#a7853a", rx=40)
+    still = close_up() + rect(0, 0, 640, 1100, WOOD, stroke=None) + rect(40, 140, 560, 900, WOOD, width=LINE, rx=8)
+    still += shaded_box(200, 300, 240, 560, BRASS, rx=40)
     for cy in (350, 810):
-        still += circle(320, cy, 12, "#a7853a", width=LINE_FINE + 1)
+        still += circle(320, cy, 12, STEEL, width=LINE_FINE + 1)
     still += keyhole_shape(320, 560, 40)
     view("up_st2_2_keyhole", still)
     s = 2.4
@@ -1080,7 +1088,7 @@ def up_wire():
     def doors():
         b = close_up()
         for x in (20, 330):
-            b += shaded_box(x, 160, 290, 900, "#b9c6cf", STEEL, rx=6)
+            b += shaded_box(x, 160, 290, 900, METAL, STEEL, rx=6)
             for i in range(4):
                 b += rect(x + 70, 200 + i * 36, 150, 14, STEEL, stroke=None, rx=4)
         b += rect(240, 480, 40, 160, STEEL, rx=8) + rect(360, 480, 40, 160, STEEL, rx=8)
@@ -1110,8 +1118,8 @@ def up_fridge():
 
 
 def up_fridge_h():
-    still = close_up() + shaded_box(40, 180, 560, 760, "#f4f6f7", METAL_SHADE, rx=20)
-    still += rect(80, 220, 480, 680, "#dff2f9", rx=10)
+    still = close_up() + shaded_box(40, 180, 560, 760, PAPER, METAL_SHADE, rx=20)
+    still += rect(80, 220, 480, 680, GLASS, rx=10)
     still += rect(80, 720, 480, 20, GLASS, width=LINE_FINE + 1)
     for cx, cy, r in ((150, 300, 30), (480, 280, 24), (500, 640, 30), (140, 620, 22)):
         still += frost(cx, cy, r, width=LINE)
@@ -1122,8 +1130,8 @@ def up_fridge_h():
 
 
 def up_fridge_l():
-    still = close_up() + shaded_box(40, 180, 560, 820, "#f4f6f7", METAL_SHADE, rx=20)
-    still += rect(80, 220, 480, 740, "#e6f4f2", rx=10)
+    still = close_up() + shaded_box(40, 180, 560, 820, PAPER, METAL_SHADE, rx=20)
+    still += rect(80, 220, 480, 740, GLASS, rx=10)
     still += rect(80, 560, 480, 18, GLASS, width=LINE_FINE + 1)
     still += rect(80, 860, 480, 18, GLASS, width=LINE_FINE + 1)
     still += fridge_case(180, 690, 280, 170, frozen=False)
@@ -1149,7 +1157,7 @@ def up_fridge_l_box():
     geo = (110, 520, 420, 280)
     shell = close_up() + rect(40, 800, 560, 30, GLASS, width=LINE_FINE + 1)
     x, y, w, hh = geo
-    still = shell + rect(x - 4, y - 150, w + 8, 160, "#8ccf90", rx=8) + fridge_case(*geo, frozen=False, lid=False)
+    still = shell + rect(x - 4, y - 150, w + 8, 160, GREEN, rx=8) + fridge_case(*geo, frozen=False, lid=False)
     still += rect(x + 16, y + 8, w - 32, 130, GREEN_SHADE, width=LINE_FINE + 1, rx=4)   # looking in from above
     view("up_st2_3_fridge_l_box", still)
     picture("st2_3_fridge_l_box_cheese", (236, 528, 168, 120), cheese_wedge(242, 534, 2.0))
