@@ -90,7 +90,7 @@ Response Site::storeReport(ReportKind kind, const Request& req) {
     } catch (const StoreUnavailable&) {
         return plainText(503, "the report could not be stored; try again later");
     } catch (const std::exception& e) {
-        std::cerr << "trelm-server: a report was not stored: " << e.what() << "\n";
+        reportNotStored_.report(e.what());
         return plainText(503, "the report could not be stored; try again later");
     }
     return plainText(200, "ok");
@@ -100,7 +100,7 @@ Response Site::sendFigures() {
     try {
         return page(kPageType, "no-store", std::make_shared<const std::string>(statsPage(store_.daily())));
     } catch (const std::exception& e) {
-        std::cerr << "trelm-server: the figures could not be read: " << e.what() << "\n";
+        figuresNotRead_.report(e.what());
         return plainText(503, "the figures cannot be read now; try again later");
     }
 }

@@ -3,6 +3,7 @@
 // under /trelm/, the web pages under the web root, and the maker's figures.
 // Anything else is 404; no part of a request is ever used as a file name.
 #include <functional>
+#include <iostream>
 #include <string>
 #include <unordered_map>
 
@@ -10,6 +11,7 @@
 #include "server/http_message.hpp"
 #include "server/report_query.hpp"
 #include "server/report_store.hpp"
+#include "server/throttled_line.hpp"
 
 namespace server {
 
@@ -38,6 +40,8 @@ private:
     Content content_;
     ReportStore& store_;
     std::unordered_map<std::string, Route> routes_;
+    ThrottledLine reportNotStored_{std::cerr, "a report was not stored"};
+    ThrottledLine figuresNotRead_{std::cerr, "the figures could not be read"};
 };
 
 }  // namespace server

@@ -25,6 +25,7 @@
 #include "game_components.hpp"
 #include "platform/ads/outcome.hpp"
 #include "platform/backends/curl/curl_transport.hpp"
+#include "platform/backends/headless/headless_audio.hpp"
 #include "platform/backends/headless/headless_backend.hpp"
 #include "platform/backends/sdl/sdl_audio.hpp"
 #include "platform/backends/sdl/sdl_handoff.hpp"
@@ -168,12 +169,15 @@ int main(int argc, char** argv) {
     // Headless, no player closes a full-screen advert: it closes by itself.
     platform::ads::setSelfClosing(headless);
     // Headless runs use the network too, so scripts can play against a
-    // server; they stay silent and open nothing.
+    // server; they stay silent (counting the voices) and open nothing.
     if (localDocuments) runtime.http().setTransport(com::velkor::makeLocalDocuments(contentDir));
     else runtime.http().setTransport(platform::curl::makeTransport());
     runtime.http().setTimeout(com::velkor::Settings::current().httpTimeoutSeconds);
     runtime.http().setMaxAnswerBytes(static_cast<std::size_t>(com::velkor::Settings::current().httpMaxAnswerBytes));
-    if (!headless) {
+    runtime.audio().setVolumes(com::velkor::Settings::current().soundVolume, com::velkor::Settings::current().musicVolume);
+    if (headless) {
+        runtime.audio().setOutput(std::make_unique<platform::headless::HeadlessAudio>());
+    } else {
         runtime.audio().setOutput(platform::sdl::makeAudioOutput());
         runtime.handoff().setOpener(platform::sdl::openUrl);
     }

@@ -5,6 +5,9 @@
 # with-server). Prints, per run: the wall time of the whole run (server
 # start included), the clock when the configuration arrived and when the
 # title was loaded, and the frames between the two; then the medians.
+# WINDOW=1 runs the game in its window under Xvfb, its sound on SDL's
+# dummy device (the mixer opens and decodes the sounds as on a machine
+# with a sound card).
 #   bench/app/boot_to_title.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,11 +22,13 @@ print time
 until scene title
 print time
 SCRIPT
+game=(build/release/src/trelm --headless --real-time)
+[[ ${WINDOW:-0} == 1 ]] && game=(env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1000x1600x24" build/release/src/trelm)
 printf 'run\twall_ms\tconfig_s\ttitle_s\tframes_after_config\n'
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
   out=$(tests/support/with-server build/release/server/trelm-server content "$tmp/run" -- \
-        build/release/src/trelm --headless --real-time --script "$tmp/script" 2>/dev/null)
+        "${game[@]}" --script "$tmp/script" 2>/dev/null)
   end=$(date +%s%N)
   read -r _ config_s _ config_f < <(sed -n 1p <<<"$out")
   read -r _ title_s _ title_f < <(sed -n 2p <<<"$out")

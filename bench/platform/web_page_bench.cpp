@@ -55,7 +55,7 @@ void BM_WebPage_FrameWithThePageShown(benchmark::State& state) {
     view.setVisible(true);
     renderer.draw();
     for (auto _ : state) benchmark::DoNotOptimize(renderer.draw().pixels.data());
-    platform::WebView::setPageEngine(nullptr);
+    platform::WebView::setPageEngine({});
 }
 BENCHMARK(BM_WebPage_FrameWithThePageShown)->Unit(benchmark::kMicrosecond);
 

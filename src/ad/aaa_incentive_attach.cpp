@@ -22,7 +22,7 @@ void AAAIncentiveAttach::build() {
     view.init();
     view.setMarginWith画面密度(0, 0, 0, 0, 1);  // the page covers the whole screen
     url = plist["url"];
-    platform::log::info("ADINCENTIVE URL=" + url);
+    platform::log::info("ADINCENTIVE URL=" + platform::log::excerpt(url));
 }
 
 void AAAIncentiveAttach::show() {

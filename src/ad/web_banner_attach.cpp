@@ -60,7 +60,7 @@ void WebBannerAttach::build() {
     UrlParams params = Constans::共通パラメータ();
     params.emplace_back("param", plist["param"]);
     url = Util::replaceUrl(Constans::ゲームURL() + 広告バナーPHP, params);
-    platform::log::info("ADWEBVIEW URL=" + url);
+    platform::log::info("ADWEBVIEW URL=" + platform::log::excerpt(url));
 }
 
 }  // namespace com::velkor::ad

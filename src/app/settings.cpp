@@ -8,6 +8,7 @@
 #include "engine/crypto/crypt.hpp"
 #include "platform/log.hpp"
 #include "platform/text_util.hpp"
+#include "platform/web_view.hpp"
 
 namespace com::velkor {
 namespace {
@@ -59,6 +60,15 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
         httpMaxAnswerBytes = *v;
         return true;
     }
+    if (name == "sound_volume" || name == "music_volume") {
+        auto v = platform::parseInt(value);
+        if (!v || *v < 0 || *v > 100) {
+            platform::log::error(std::string(where) + ": " + std::string(name) + " takes a whole number from 0 to 100");
+            return false;
+        }
+        (name == "sound_volume" ? soundVolume : musicVolume) = *v;
+        return true;
+    }
     if (name == "ads_outcome") {
         auto o = platform::ads::outcomeNamed(value);
         if (!o) {
@@ -68,7 +78,7 @@ bool Settings::set(std::string_view name, std::string_view value, std::string_vi
         adsOutcome = *o;
         return true;
     }
-    platform::log::error(std::string(where) + ": unknown setting \"" + std::string(name) + "\"");
+    platform::log::error(std::string(where) + ": unknown setting \"" + platform::log::excerpt(name) + "\"");
     return false;
 }
 
@@ -90,7 +100,7 @@ Settings Settings::parse(std::string_view text, std::string_view source) {
         }
         const std::string_view name = platform::trim(l.substr(0, eq));
         if (auto seen = firstLine.find(name); seen != firstLine.end())
-            platform::log::error(where + ": \"" + std::string(name) + "\" is set again (first on line " +
+            platform::log::error(where + ": \"" + platform::log::excerpt(name) + "\" is set again (first on line " +
                                  std::to_string(seen->second) + "); this later value holds");
         else
             firstLine.emplace(name, number);
@@ -118,6 +128,8 @@ void Settings::install(Settings s) {
         *page = Util::replaceUrl(*page, {{"WEB_ROOT", s.webRoot}});
     live() = std::move(s);
     adv::Crypt::useKey(live().cipherKey, live().cipherIv);
+    // The web views trust the game's own servers only.
+    platform::WebView::setGameOrigins({live().webRoot, live().serverUrl});
     platform::ads::setOutcome(live().adsOutcome);
 }
 

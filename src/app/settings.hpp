@@ -1,7 +1,7 @@
 #pragma once
 // The build settings: where the game server and the web server are, the
 // cipher key and IV the game and its server share, the addresses the
-// title and menus open, and the HTTP time-out. They are read at start from
+// title and menus open, the HTTP time-out and the volumes. They are read at start from
 // one text file (content/settings.ini) of `name = value` lines, and any of
 // them can be overridden on the command line. One more says what the
 // stand-in ad networks do, for tests and scripts.
@@ -26,6 +26,8 @@ struct Settings {
     bool debugPanel{false};         // debug_panel: on shows the footer's debug button and its panel
     int httpTimeoutSeconds{30};     // http_timeout_seconds
     int httpMaxAnswerBytes{1 << 20};  // http_max_answer_bytes: a larger answer fails
+    int soundVolume{100};           // sound_volume: the sound items' level, 0 (silent) to 100 (as written)
+    int musicVolume{100};           // music_volume: the music's level, 0 to 100
     // ads_outcome: what the stand-in ad networks do with every advert
     // (load-fails, completes, closed-early, never-answers)
     platform::ads::Outcome adsOutcome{platform::ads::Outcome::completes};
@@ -43,7 +45,8 @@ struct Settings {
     // The settings in force (set once at start).
     static const Settings& current();
     // Installs them, with "#WEB_ROOT#" in the pages' addresses made the web
-    // root, and hands the cipher its key and IV and the ad networks their outcome.
+    // root, and hands the cipher its key and IV, the ad networks their
+    // outcome and the web views the game's servers' origins.
     static void install(Settings s);
 };
 

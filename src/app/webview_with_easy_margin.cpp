@@ -13,10 +13,11 @@ namespace {
 
 using platform::shortest;
 
-// The defaults every wrapper shares: they only log what arrives.
-void logFromJS(const std::string& m) { platform::log::info("CallFromJS[" + m + "]"); }
-void logOnError(const std::string& m) { platform::log::info("CallOnError[" + m + "]"); }
-void logOnLoaded(const std::string& m) { platform::log::info("CallOnLoaded[" + m + "]"); }
+// The defaults every wrapper shares: they only log what arrives (a page's
+// text, of any size: its beginning).
+void logFromJS(const std::string& m) { platform::log::info("CallFromJS[" + platform::log::excerpt(m) + "]"); }
+void logOnError(const std::string& m) { platform::log::info("CallOnError[" + platform::log::excerpt(m) + "]"); }
+void logOnLoaded(const std::string& m) { platform::log::info("CallOnLoaded[" + platform::log::excerpt(m) + "]"); }
 
 std::string corner(const char* what, int i, platform::Vec3 c) {
     return std::string("WebviewWithEasyMargin: ") + what + std::to_string(i) + "/x:" + shortest(c.x) + "/y=" + shortest(c.y) +

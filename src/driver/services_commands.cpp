@@ -1,10 +1,14 @@
 // Expectations on what the game asked of the platform's services: sounds
 // started and addresses handed to the system, each since the previous
-// expectation of its kind (or since the start); the pages web views show.
+// expectation of its kind (or since the start); the voices the sound's
+// backend plays now; the pages web views show.
 #include "driver/services_commands.hpp"
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
+#include "platform/text_util.hpp"
 #include "platform/web_view.hpp"
 
 namespace driver {
@@ -24,18 +28,30 @@ std::string quotedList(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string expectSound(Driver& d, Cursors& c, const std::string& name) {
+int percent(double level) { return static_cast<int>(std::lround(level * 100)); }
+
+// With `level` (percent), only a start at that level counts.
+std::string expectSound(Driver& d, Cursors& c, const std::string& name, const std::optional<int>& level) {
     const auto& record = d.runtime().audio().record();
-    std::vector<std::string> started;
+    std::string started;
     bool found = false;
     for (std::size_t i = c.sound; i < record.size(); ++i) {
         if (!record[i].started()) continue;
-        started.push_back(record[i].name);
-        found = found || record[i].name == name;
+        started += (started.empty() ? "\"" : ", \"") + record[i].name + "\"" + (level ? " at " + std::to_string(percent(record[i].level)) : "");
+        found = found || (record[i].name == name && (!level || percent(record[i].level) == *level));
     }
     c.sound = record.size();
     if (found) return {};
-    return "no sound \"" + name + "\" started since the previous expect sound (started: " + quotedList(started) + ")";
+    const std::string what = "\"" + name + "\"" + (level ? " at level " + std::to_string(*level) : "");
+    return "no sound " + what + " started since the previous expect sound (started: " + (started.empty() ? "none" : started) + ")";
+}
+
+std::string expectVoices(Driver& d, const std::string& name, const std::string& count) {
+    auto n = platform::parseInt(count);
+    if (!n || *n < 0) return "expect voices takes a count of 0 or more, got \"" + count + "\"";
+    const int playing = d.runtime().audio().voices(name);
+    if (playing == *n) return {};
+    return "\"" + name + "\" has " + std::to_string(playing) + " voice" + (playing == 1 ? "" : "s") + " playing, not " + count;
 }
 
 std::string expectOpened(Driver& d, Cursors& c, const std::string& text) {
@@ -62,8 +78,13 @@ std::string expectPage(const std::string& text) {
 
 void addServicesCommands(Driver& d) {
     auto cursors = std::make_shared<Cursors>();
-    d.add({"expect sound", "expect sound NAME", 1, 1,
-           [cursors](Driver& d, const Args& a) { return expectSound(d, *cursors, a[0]); }});
+    d.add({"expect sound", "expect sound NAME [LEVEL]", 1, 2, [cursors](Driver& d, const Args& a) -> std::string {
+               if (a.size() == 1) return expectSound(d, *cursors, a[0], std::nullopt);
+               auto level = platform::parseInt(a[1]);
+               if (!level || *level < 0 || *level > 100) return "expect sound takes a level from 0 to 100, got \"" + a[1] + "\"";
+               return expectSound(d, *cursors, a[0], level);
+           }});
+    d.add({"expect voices", "expect voices NAME N", 2, 2, [](Driver& d, const Args& a) { return expectVoices(d, a[0], a[1]); }});
     d.add({"expect opened", "expect opened TEXT", 1, 1,
            [cursors](Driver& d, const Args& a) { return expectOpened(d, *cursors, a[0]); }});
     d.add({"expect page", "expect page TEXT", 1, 1, [](Driver&, const Args& a) { return expectPage(a[0]); }});

@@ -22,19 +22,19 @@ bool SystemHandoff::open(const std::string& address) {
     bool ok = false;
     for (auto scheme : allowed) ok = ok || startsWithScheme(address, scheme);
     if (!ok) {
-        log::error("not handed to the system (only web and mail addresses are): " + address);
+        log::error("not handed to the system (only web and mail addresses are): " + log::excerpt(address));
         return false;
     }
     opened_.push_back(address);
     if (!opener_) {
-        log::info("handed to the system (not opened in this run): " + address);
+        log::info("handed to the system (not opened in this run): " + log::excerpt(address));
         return true;
     }
     if (std::string error = opener_(address); !error.empty()) {
-        log::error("the system could not open " + address + ": " + error);
+        log::error("the system could not open " + log::excerpt(address) + ": " + error);
         return false;
     }
-    log::info("handed to the system: " + address);
+    log::info("handed to the system: " + log::excerpt(address));
     return true;
 }
 

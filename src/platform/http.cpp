@@ -33,7 +33,7 @@ HttpGet Http::get(const std::string& url) {
 
 void Http::get(const std::string& url, std::function<void(const HttpResponse&)> finished) {
     auto finish = [finished = std::move(finished), url](HttpResponse r) {
-        if (!r.done) log::warning("HTTP GET " + url + " failed: " + r.error);
+        if (!r.done) log::warning("HTTP GET " + log::excerpt(url) + " failed: " + r.error);
         finished(r);
     };
     if (!transport_) finish({false, 0, {}, "this run has no network"});

@@ -33,6 +33,7 @@ struct HttpResponse {
     int status{0};  // the HTTP status when done, 0 when failed
     std::string body;
     std::string error;  // why it failed; empty when done
+    std::string finalUrl{};  // where the answer came from when redirects were followed there; empty: the address asked
 };
 
 // What carries requests: a network library in a backend.

@@ -2,7 +2,11 @@
 // The platform log: information, warning and error lines. Every line is
 // kept in a capture that tests and the driver read back and, once a log
 // file is open, written to it; the terminal (stderr) shows the lines at
-// its level and above, warnings and errors unless told otherwise.
+// its level and above, warnings and errors unless told otherwise. The
+// terminal and the file get every line as one line of printable text:
+// line breaks, tabs and other control characters (and bytes that are not
+// UTF-8) are written as escapes ("\n", "\x1b", "\u009b"), so no text from
+// outside can end a line early or drive the terminal.
 #include <chrono>
 #include <cstddef>
 #include <iosfwd>

@@ -2,11 +2,17 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace platform {
+namespace {
+
+constexpr std::string_view kSoundExtensions[] = {".ogg", ".wav"};
+
+}  // namespace
 
 std::optional<fs::path> Resources::inside(std::string_view path, std::string_view ext) const {
     fs::path rel(std::string(path) + std::string(ext));
@@ -33,9 +39,20 @@ std::optional<std::string> Resources::text(std::string_view path) const {
 
 std::optional<fs::path> Resources::soundFile(std::string_view name) const {
     const std::string path = "sounds/" + std::string(name);
-    for (std::string_view ext : {".wav", ".ogg", ".mp3"})
+    for (std::string_view ext : kSoundExtensions)
         if (auto file = inside(path, ext)) return file;
     return std::nullopt;
+}
+
+std::vector<std::pair<std::string, fs::path>> Resources::soundFiles() const {
+    std::map<std::string, fs::path> byName;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir_ / "sounds", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().stem().string();
+        if (!byName.count(name))
+            if (auto file = soundFile(name)) byName.emplace(name, *file);  // the same file soundFile gives
+    }
+    return {byName.begin(), byName.end()};
 }
 
 std::optional<fs::path> Resources::imageFile(std::string_view path) const {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics.hpp"
 
@@ -25,8 +27,10 @@ public:
     std::optional<Sprite> sprite(std::string_view path) const;
     // The picture's file: its SVG source, else a PNG file.
     std::optional<std::filesystem::path> imageFile(std::string_view path) const;
-    // The file of a sound by its name, under sounds/ (.wav, .ogg, .mp3).
+    // The file of a sound by its name, under sounds/ (.ogg or .wav).
     std::optional<std::filesystem::path> soundFile(std::string_view name) const;
+    // Every sound file under sounds/, by name, in name order.
+    std::vector<std::pair<std::string, std::filesystem::path>> soundFiles() const;
 
 private:
     // A packaged path must stay inside the content folder.

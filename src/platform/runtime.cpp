@@ -44,6 +44,7 @@ void Runtime::runFrame() {
     scenes_.completePending();  // loads asked for between frames
     http_.beforeFrame(clock_.mode());
     clock_.beginFrame();
+    audio_.update(clock_.time());
     startPending();
     input_.process(scenes_, screen_);
     updateAll();
@@ -117,6 +118,7 @@ void Runtime::updateAll() {
 }
 
 void Runtime::applicationPause(bool paused) {
+    audio_.setPaused(paused);
     std::vector<Ref<Behaviour>> targets;
     for (Scene* s : scenes_.all())
         s->forEachActive([&](Element& e) {

@@ -5,7 +5,8 @@
 //   0. the network: transfers progress; with the virtual clock the frame
 //      first waits until every request in flight has finished or timed
 //      out, so the clock never runs ahead of the network;
-//   1. the frame clock advances;
+//   1. the frame clock advances; the sound's backend starts what it has
+//      decoded since it was asked for and ends what has played out;
 //   2. start() of components woken since the last frame;
 //   3. input: queued presses and releases, and the clicks they make;
 //   4. update() of every active component, scenes in load order, tree order;

@@ -1,5 +1,6 @@
 #include "platform/web_address.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace platform {
@@ -54,6 +55,29 @@ std::string percentDecoded(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string originOf(std::string_view address) {
+    std::string lower(address.substr(0, std::min(address.find_first_of("/?#", address.find("//") + 2), address.size())));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view rest = lower;
+    std::string scheme;
+    for (std::string_view s : {"http://", "https://"})
+        if (rest.starts_with(s)) scheme = std::string(s);
+    if (scheme.empty()) return "";
+    const std::string_view authority = rest.substr(scheme.size());
+    const bool plain = !authority.empty() && std::all_of(authority.begin(), authority.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
+    if (!plain) return "";
+    const std::size_t close = authority.rfind(']'), colon = authority.rfind(':');
+    const bool hasPort = colon != std::string_view::npos && (close == std::string_view::npos || colon > close);
+    const std::string_view host = hasPort ? authority.substr(0, colon) : authority;
+    std::string_view port = hasPort ? authority.substr(colon + 1) : std::string_view(scheme == "http://" ? "80" : "443");
+    if (host.empty() || port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return "";
+    while (port.size() > 1 && port.front() == '0') port.remove_prefix(1);
+    return scheme + std::string(host) + ":" + std::string(port);
 }
 
 }  // namespace platform

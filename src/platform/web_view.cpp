@@ -26,6 +26,11 @@ std::uint64_t& revisionCount() {
     return n;
 }
 
+std::vector<std::string>& gameOrigins() {
+    static std::vector<std::string> origins;
+    return origins;
+}
+
 std::function<void()>& listener() {
     static std::function<void()> l;
     return l;
@@ -38,6 +43,8 @@ constexpr const char* errorPage =
 
 bool isWebAddress(const std::string& a) { return a.starts_with("http://") || a.starts_with("https://"); }
 
+std::string withoutFragment(const std::string& a) { return a.substr(0, a.find('#')); }
+
 }  // namespace
 
 WebView::WebView() : self_(std::make_shared<WebView*>(this)) { registry().push_back(this); }
@@ -49,6 +56,21 @@ WebView::~WebView() {
 const std::vector<WebView*>& WebView::all() { return registry(); }
 
 void WebView::setPageEngine(PageEngine e) { engine() = std::move(e); }
+
+void WebView::setGameOrigins(const std::vector<std::string>& addresses) {
+    gameOrigins().clear();
+    for (const auto& a : addresses)
+        if (std::string o = originOf(a); !o.empty()) gameOrigins().push_back(o);
+}
+
+bool WebView::onGameOrigin(const std::string& address) {
+    const std::string o = originOf(address);
+    return !o.empty() && std::find(gameOrigins().begin(), gameOrigins().end(), o) != gameOrigins().end();
+}
+
+bool WebView::mayGo(const std::string& address) const {
+    return onGameOrigin(address) || (!named_.empty() && withoutFragment(address) == withoutFragment(named_));
+}
 std::uint64_t WebView::revision() { return revisionCount(); }
 void WebView::setChangeListener(std::function<void()> l) { listener() = std::move(l); }
 void WebView::changed() {
@@ -65,6 +87,11 @@ void WebView::stop() {
 }
 
 void WebView::load(std::string url) {
+    named_ = url;
+    open(std::move(url));
+}
+
+void WebView::open(std::string url) {
     url_ = std::move(url);
     stop();
     const std::uint64_t load = loads_;
@@ -73,20 +100,38 @@ void WebView::load(std::string url) {
     Runtime::current().http().get(url_, [self, load](const HttpResponse& r) {
         auto view = self.lock();
         if (!view || !*view) return;
-        if (r.done && r.status < 400) (*view)->arrived(load, true, r.body, {});
-        else (*view)->arrived(load, false, {}, r.done ? "HTTP status " + std::to_string(r.status) : r.error);
+        WebView& v = **view;
+        if (load != v.loads_) return;  // a later load replaced this page
+        // A page sent on elsewhere is the page of where it came from, which must be a place the view may go.
+        if (!r.finalUrl.empty() && r.finalUrl != v.url_) {
+            if (!v.mayGo(r.finalUrl)) {
+                const std::string why = "it was sent on to " + log::excerpt(r.finalUrl) + ", off the game's servers";
+                log::error("web view: the page is not shown: " + log::excerpt(v.url_) + ": " + why);
+                return v.arrived(load, false, {}, why);
+            }
+            v.url_ = r.finalUrl;
+        }
+        if (r.done && r.status < 400) v.arrived(load, true, r.body, {});
+        else v.arrived(load, false, {}, r.done ? "HTTP status " + std::to_string(r.status) : r.error);
     });
 }
 
 void WebView::arrived(std::uint64_t load, bool ok, std::string html, const std::string& error) {
     if (load != loads_) return;  // a later load replaced this page
-    html_ = ok ? std::move(html) : std::string(errorPage);
-    loaded_ = ok;
+    std::string why = ok ? "" : "the page could not be loaded: " + log::excerpt(url_) + ": " + error;
+    if (ok && engine().refusal)
+        if (auto refused = engine().refusal(html)) {
+            why = "the page is not shown: " + log::excerpt(url_) + ": " + *refused;
+            log::error("web view: " + why);
+        }
+    loaded_ = why.empty();
+    html_ = loaded_ ? std::move(html) : std::string(errorPage);
     changed();
-    // Laid out at once, so that its pictures are asked for now, not when it is first drawn.
+    if (!loaded_) reportError(why);
+    // Laid out at once, so that its pictures are asked for now, not when it is
+    // first drawn; its layout may refuse it yet (and says so).
     page(Runtime::current().screen());
-    if (ok) reportLoaded();
-    else reportError("the page could not be loaded: " + url_ + ": " + error);
+    if (loaded_) reportLoaded();
 }
 
 void WebView::setMargins(Margins m) {
@@ -117,14 +162,27 @@ void WebView::reportError(const std::string& what) const {
 }
 
 void WebView::follow(const std::string& link) {
-    if (link.starts_with(messageScheme)) return post(percentDecoded(std::string_view(link).substr(std::string_view(messageScheme).size())));
+    if (link.starts_with(messageScheme)) {
+        if (!onGameOrigin(url_)) {
+            log::error("web view: a message from a page off the game's servers is not taken: " + log::excerpt(url_) + ": " +
+                       log::excerpt(link));
+            return;
+        }
+        return post(percentDecoded(std::string_view(link).substr(std::string_view(messageScheme).size())));
+    }
     if (link.starts_with('#')) return;  // a place on the same page: there is nothing to scroll
     const std::string address = resolveLink(url_, link);
     if (!isWebAddress(address)) {
-        log::info("web view: a link the view cannot follow: " + address);
+        log::info("web view: a link the view cannot follow: " + log::excerpt(address));
         return;
     }
-    load(address);
+    if (!mayGo(address)) {
+        // Pages of other sites are the system's browser's to show.
+        log::info("web view: a link off the game's servers goes to the system's browser: " + log::excerpt(address));
+        if (Runtime::exists()) Runtime::current().handoff().open(address);
+        return;
+    }
+    open(address);
 }
 
 WebPage::Hit WebView::tap(const Screen& screen, int x, int y) {
@@ -159,12 +217,28 @@ WebPage* WebView::page(const Screen& screen) {
     if (!page_) {
         if (!engine()) return nullptr;
         std::weak_ptr<WebView*> self = self_;
-        page_ = engine()(*html_, url_, [self] {
+        PageContext context;
+        context.changed = [self] {
             if (auto view = self.lock(); view && *view) changed();
-        });
+        };
+        context.mayFetch = [self](const std::string& address) {
+            auto view = self.lock();
+            return view && *view && (*view)->mayGo(address);
+        };
+        page_ = engine().make(*html_, url_, std::move(context));
         if (!page_) return nullptr;
     }
     page_->layout(r.w, r.h);
+    if (auto refused = page_->refusal()) {
+        const std::string why = "the page is not shown: " + log::excerpt(url_) + ": " + *refused;
+        log::error("web view: " + why);
+        page_.reset();
+        html_ = errorPage;
+        loaded_ = false;
+        changed();
+        reportError(why);
+        return page(screen);
+    }
     return page_.get();
 }
 

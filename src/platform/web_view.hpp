@@ -11,6 +11,14 @@
 // reach the game through `onMessage`; whether a page loaded, through
 // `onLoaded` and `onError`.
 //
+// Every page a view reaches is outside input. A view follows links, and
+// its pages fetch pictures, only on the game's own servers (the origins
+// given to `setGameOrigins`) and at the address the game itself loaded
+// into it; any other link is handed to the system's browser. Messages are
+// taken only from pages of the game's origins. A page the engine refuses
+// (too large or too deep for it) is reported as an error and the view shows
+// its error page.
+//
 // Whatever changes what the views show (one shown, hidden or moved, a page
 // or one of its images arrived) moves `revision()`, and calls the listener
 // set with `setChangeListener`: the frame loop redraws when it moved.
@@ -46,6 +54,8 @@ public:
     virtual ~WebPage() = default;
     // Lays the page out for a view of that size in pixels (again only when the size changed).
     virtual void layout(int width, int height) = 0;
+    // Why the page, as its style made it, is not laid out (too costly to lay out), or none.
+    virtual std::optional<std::string> refusal() const { return std::nullopt; }
     // What lies at a point (pixels from the view's top-left corner): the
     // ids of the page's elements there, innermost first, and the address of
     // the link there, if any.
@@ -60,10 +70,21 @@ public:
     virtual const render::Texture& drawn() = 0;
 };
 
-// Makes a page from its HTML and address; `changed` is called when
-// something the page waits for (an image) arrives later.
-using PageEngine =
-    std::function<std::unique_ptr<WebPage>(const std::string& html, const std::string& url, std::function<void()> changed)>;
+// What a page is made with besides its HTML and address.
+struct PageContext {
+    // Called when something the page waits for (a picture) arrives later.
+    std::function<void()> changed;
+    // Whether the page may fetch a picture from that address.
+    std::function<bool(const std::string& address)> mayFetch;
+};
+
+// Lays pages out and draws them.
+struct PageEngine {
+    // Why the engine will not show that page, or none.
+    std::function<std::optional<std::string>(const std::string& html)> refusal;
+    std::function<std::unique_ptr<WebPage>(const std::string& html, const std::string& url, PageContext context)> make;
+    explicit operator bool() const { return static_cast<bool>(make); }
+};
 
 class WebView {
 public:
@@ -81,7 +102,7 @@ public:
         int bottom{0};
     };
 
-    // Shows the page at that address, fetched now.
+    // Shows the page at that address, fetched now. Its links may lead back to it.
     void load(std::string url);
     // Drops the page and the fetch in flight (the address stays).
     void stop();
@@ -127,15 +148,24 @@ public:
 
     // Every web view that exists, oldest first (drawn in that order).
     static const std::vector<WebView*>& all();
+    // The game's own servers, as addresses on them (only their origins count):
+    // what every view may follow and fetch, and whose pages may post messages.
+    static void setGameOrigins(const std::vector<std::string>& addresses);
+    // The address is on one of the game's origins.
+    static bool onGameOrigin(const std::string& address);
     static void setPageEngine(PageEngine engine);
     static std::uint64_t revision();
     static void setChangeListener(std::function<void()> listener);
 
 private:
+    void open(std::string url);
+    // The view may load that address, or fetch a picture there.
+    bool mayGo(const std::string& address) const;
     void arrived(std::uint64_t load, bool ok, std::string html, const std::string& error);
     static void changed();
 
     std::string url_;
+    std::string named_;  // the address the game loaded (the page links lead away from)
     Margins margins_;
     ViewRect marginsIn_;  // the game's area the margins were set in
     bool visible_{false};

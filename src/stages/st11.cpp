@@ -122,16 +122,20 @@ const std::vector<stages::Zoom> zooms = {
 
 const std::vector<stages::PickUp> pickUps = {
     {"透明_s1_1_cabinet_r", item::emptyBalloon, key::emptyBalloon,
-     {{disable, "透明_s1_1_cabinet_r"}, {hide, "st1_1_cabinet_r_bln"}, {hide, "st1_1_cabinet_bln_mizu"}}},
+     {{disable, "透明_s1_1_cabinet_r"}, {hide, "st1_1_cabinet_r_bln"}, {hide, "st1_1_cabinet_bln_mizu"},
+      {hide, "obj_st01_1_bln_mizu"}}},
     {"透明_st1_1_towel_z", item::string, key::string,
-     {{disable, "透明_st1_1_towel_z"}, {hide, "st1_1_towel_z_ito"}, {hide, "st1_1_towel_ito"}}},
+     {{disable, "透明_st1_1_towel_z"}, {hide, "st1_1_towel_z_ito"}, {hide, "st1_1_towel_ito"}, {hide, "st1_1_sink_ito"},
+      {hide, "obj_st01_1_ito"}}},
     // Taking the cheese makes the scale weigh again.
     {"透明_s1_2_cabinet_2", item::cheese, key::cheese,
-     {{hide, "st1_2_cabinet_r"}, {hide, "st1_2_cabinet_r_cheese"}, {disable, "透明_s1_2_cabinet_2"},
-      {disable, "透明_s1_2_cabinet_3"}, {enable, "透明_st1_2_scale_2"}},
+     {{hide, "st1_2_cabinet_r"}, {hide, "st1_2_cabinet_r_cheese"}, {hide, "obj_st01_2_plate"}, {hide, "obj_st01_2_cheese"},
+      {disable, "透明_s1_2_cabinet_2"}, {disable, "透明_s1_2_cabinet_3"}, {enable, "透明_st1_2_scale_2"}},
      true},
     {"透明_s1_2_cabinet_3", item::ruler, key::ruler,
-     {{hide, "st1_2_cabinet_l_ruler"}, {disable, "透明_s1_2_cabinet_3"}, {disable, "透明_st1_2_scale_2"}}, true},
+     {{hide, "st1_2_cabinet_l_ruler"}, {hide, "obj_st01_2_ruler"}, {disable, "透明_s1_2_cabinet_3"},
+      {disable, "透明_st1_2_scale_2"}},
+     true},
 };
 
 // The string on a balloon, in the balloon's close-up; the string stays.
@@ -153,21 +157,27 @@ const std::vector<std::string> resetList = {
 
 const std::vector<stages::RestoreRule> restoreRules = {
     {key::emptyBalloon,
-     {{disable, "透明_s1_1_cabinet_r"}, {hide, "st1_1_cabinet_r_bln"}, {hide, "st1_1_cabinet_bln_mizu"}, {give, item::emptyBalloon}}},
-    {key::string, {{disable, "透明_st1_1_towel_z"}, {hide, "st1_1_towel_z_ito"}, {hide, "st1_1_towel_ito"}, {give, item::string}}},
+     {{disable, "透明_s1_1_cabinet_r"}, {hide, "st1_1_cabinet_r_bln"}, {hide, "st1_1_cabinet_bln_mizu"},
+      {hide, "obj_st01_1_bln_mizu"}, {give, item::emptyBalloon}}},
+    {key::string,
+     {{disable, "透明_st1_1_towel_z"}, {hide, "st1_1_towel_z_ito"}, {hide, "st1_1_towel_ito"}, {hide, "st1_1_sink_ito"},
+      {hide, "obj_st01_1_ito"}, {give, item::string}}},
     {key::waterBalloon, {{take, item::emptyBalloon}, {disable, "透明_s1_1_tap_1"}, {give, item::waterBalloon}}},
     {key::firstWeighing,
      {{disable, "透明_st1_2_scale_1"}, {show, "st1_2_scale_1"}, {show, "st1_2_scale_2"}, {show, "st1_2_cabinet_1"},
-      {show, "st1_2_cabinet_2"}, {show, "st1_2_cabinet_r"}, {show, "st1_2_cabinet_r_cheese"}, {enable, "透明_s1_2_cabinet_2"}}},
+      {show, "st1_2_cabinet_2"}, {show, "st1_2_cabinet_r"}, {show, "st1_2_cabinet_r_cheese"}, {enable, "透明_s1_2_cabinet_2"},
+      {show, "obj_st01_2_cab_r"}, {show, "obj_st01_2_plate"}, {show, "obj_st01_2_cheese"}}},
     {key::cheese,
-     {{give, item::cheese}, {hide, "st1_2_cabinet_r"}, {hide, "st1_2_cabinet_r_cheese"}, {disable, "透明_s1_2_cabinet_2"},
-      {disable, "透明_s1_2_cabinet_3"}, {enable, "透明_st1_2_scale_2"}, {hint}}},
+     {{give, item::cheese}, {hide, "st1_2_cabinet_r"}, {hide, "st1_2_cabinet_r_cheese"}, {hide, "obj_st01_2_plate"},
+      {hide, "obj_st01_2_cheese"}, {disable, "透明_s1_2_cabinet_2"}, {disable, "透明_s1_2_cabinet_3"},
+      {enable, "透明_st1_2_scale_2"}, {hint}}},
     {key::secondWeighing,
      {{disable, "透明_st1_2_scale_2"}, {show, "st1_2_cabinet_l"}, {show, "st1_2_cabinet_l_ruler"}, {enable, "透明_s1_2_cabinet_3"},
       {enable, "透明_st1_2_scale_2"}, {show, "st1_2_scale_3"}, {show, "st1_2_scale_4"}, {show, "st1_2_cabinet_3"},
-      {show, "st1_2_cabinet_4"}}},
+      {show, "st1_2_cabinet_4"}, {show, "obj_st01_2_cab_l"}, {show, "obj_st01_2_tray"}, {show, "obj_st01_2_ruler"}}},
     {key::ruler,
-     {{give, item::ruler}, {hide, "st1_2_cabinet_l_ruler"}, {disable, "透明_s1_2_cabinet_3"}, {disable, "透明_st1_2_scale_2"}, {hint}}},
+     {{give, item::ruler}, {hide, "st1_2_cabinet_l_ruler"}, {hide, "obj_st01_2_ruler"}, {disable, "透明_s1_2_cabinet_3"},
+      {disable, "透明_st1_2_scale_2"}, {hint}}},
     {key::flatRed,
      {{give, item::flatRed}, {take, item::ruler}, {disable, "透明_s1_1_cabinet_t"}, {hide, "st1_1_cabinet_t_bln"},
       {hide, "st1_1_cabinet_bln"}, {hide, "obj_st01_1_bln_0"}, {hint}}},
@@ -178,11 +188,13 @@ const std::vector<stages::RestoreRule> restoreRules = {
     {key::redOnString, {{take, item::red}, {give, item::redOnString}}},
     {key::yellowOnString, {{take, item::yellow}, {give, item::yellowOnString}}},
     {key::redTiedFirst,
-     {{take, item::redOnString}, {show, "st1_1_button_bln_1"}, {show, "st1_1_table_bln_r"}, {show, "obj_st01_1_bln_r"},
+     {{take, item::redOnString}, {show, "st1_1_button_bln_r"}, {show, "st1_1_button_bln_1"}, {show, "st1_1_table_bln_r"},
+      {show, "obj_st01_1_bln_r"},
       {disable, "透明_st1_1_button"}, {enable, "透明_st1_1_button_b"}, {disable, "透明_st1_1_button_2"},
       {enable, "透明_st1_1_button_2b"}}},
     {key::yellowTiedFirst,
-     {{take, item::yellowOnString}, {show, "st1_1_button_bln_1"}, {show, "st1_1_table_bln_y"}, {show, "obj_st01_1_bln_y"},
+     {{take, item::yellowOnString}, {show, "st1_1_button_bln_y"}, {show, "st1_1_button_bln_1"}, {show, "st1_1_table_bln_y"},
+      {show, "obj_st01_1_bln_y"},
       {disable, "透明_st1_1_button"}, {enable, "透明_st1_1_button_b"}, {disable, "透明_st1_1_button_2"},
       {enable, "透明_st1_1_button_2b"}}},
 };
@@ -219,7 +231,7 @@ const stages::StageData stage1{
 };
 
 // ==== the button device ================================================================
-// Its lever is raised by three frames; with fewer than two balloons tied it
+// Its slider is raised by three frames; with fewer than two balloons tied it
 // falls back and the door it opens shuts again.
 constexpr st11::Device noBalloon{"st1_1_button_anm_01", "st1_1_button_anm_02", "st1_1_button_anm_03", "透明_st1_1_button",
                                  "透明_st1_1_button_2"};
@@ -231,10 +243,12 @@ constexpr st11::Device oneBalloon{"st1_1_button_bln_1_anm_01", "st1_1_button_bln
 // second one answers again until the ruler is taken.
 constexpr st11::Weighing firstWeighing{"透明_st1_2_scale_1", key::firstWeighing, "st1_2_scale_1", "st1_2_scale_2",
                                        "st1_2_cabinet_1", "st1_2_cabinet_2", "st1_2_cabinet_r", "st1_2_cabinet_r_cheese",
-                                       "透明_s1_2_cabinet_2", nullptr};
+                                       "透明_s1_2_cabinet_2", nullptr, "obj_st01_2_cab_r", "obj_st01_2_plate",
+                                       "obj_st01_2_cheese"};
 constexpr st11::Weighing secondWeighing{"透明_st1_2_scale_2", key::secondWeighing, "st1_2_scale_3", "st1_2_scale_4",
                                         "st1_2_cabinet_3", "st1_2_cabinet_4", "st1_2_cabinet_l", "st1_2_cabinet_l_ruler",
-                                        "透明_s1_2_cabinet_3", "透明_st1_2_scale_2"};
+                                        "透明_s1_2_cabinet_3", "透明_st1_2_scale_2", "obj_st01_2_cab_l",
+                                        "obj_st01_2_tray", "obj_st01_2_ruler"};
 
 }  // namespace
 
@@ -397,7 +411,7 @@ platform::Routine st11::press(Device d) {
     enable(閉じるボタン);
 }
 
-// Lever up; the door opens and shuts; lever down to its first frame.
+// Slider up; the door opens and shuts; slider down to its first frame.
 platform::Routine st11::raiseAndLower(Device d) {
     show(d.frame1);
     co_await wait(1.2);
@@ -440,6 +454,7 @@ platform::Routine st11::onTap透明_st1_1_button_2(SceneObject&) {
     if (balloon == item::redOnString && !isShown("st1_1_table_bln_r")) red = true;
     else if (balloon != item::yellowOnString || isShown("st1_1_table_bln_y")) co_return;
     take(balloon);
+    show(red ? "st1_1_button_bln_r" : "st1_1_button_bln_y");  // on its string, above the device
     disable("透明_st1_1_button");
     disable("透明_st1_1_button_2");
     disable(閉じるボタン);
@@ -510,12 +525,15 @@ platform::Routine st11::weigh(Weighing w) {
     show(w.dial);
     show(w.doorLeaf);
     show(w.inside);
+    show(w.roomOpen);
     co_await wait(1.8);
     closeCloseUp();
     disable(閉じるボタン);
     co_await wait(1);
     show(w.shelf);
     show(w.thing);
+    show(w.roomShelf);
+    show(w.roomThing);
     co_await wait(0.5);
     enable(閉じるボタン);
     enable(w.thingSpot);

@@ -34,7 +34,8 @@ public:
 
     // A weighing: its spot and key, the pan and dial pictures, the
     // cupboard's door and inside, what lies in it and the spot to take it,
-    // and the scale spot that answers again (or none).
+    // the scale spot that answers again (or none), and the same cupboard
+    // in room 2's view: open, its shelf, what lies on it.
     struct Weighing {
         const char* spot;
         const char* key;
@@ -46,6 +47,9 @@ public:
         const char* thing;
         const char* thingSpot;
         const char* again;
+        const char* roomOpen;
+        const char* roomShelf;
+        const char* roomThing;
     };
 
 private:

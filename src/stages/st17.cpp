@@ -160,17 +160,17 @@ const std::vector<stages::Zoom> zooms = {
 const std::vector<stages::PickUp> pickUps = {
     {"透明_st7_2_cabinet_r2", item::scissors, key::scissors,
      {{disable, "透明_st7_2_cabinet_r2"}, {hide, "st7_2_cabinet_r_scissors"}, {hide, "st7_2_cabinet_r_close"},
-      {hide, "st7_2_r_close_r"}}},
+      {hide, "st7_2_r_close_r"}, {hide, "obj_st07_2_close_r"}, {hide, "st7_2_r_scissors"}, {hide, "obj_st07_2_scissors"}}},
     // The pencil lying by the door in room 1 (obj_st07_1_pencil) is the
     // second one: it shows only once the balloon has popped, not here.
     {"透明_st7_1_nezu_2", item::bluntPencil, key::bluntPencil,
-     {{disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"}}},
+     {{disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"}, {hide, "obj_st07_1_bb_pencil"}}},
     {"透明_st7_2_cabinet_b2", item::blowgun, key::blowgun,
-     {{disable, "透明_st7_2_cabinet_b2"}, {hide, "st7_2_cabinet_b_fukiya"}, {hide, "st7_2_r_fukiya"}}},
+     {{disable, "透明_st7_2_cabinet_b2"}, {hide, "st7_2_cabinet_b_fukiya"}, {hide, "st7_2_r_fukiya"}, {hide, "obj_st07_2_fukiya"}}},
     {"透明_st7_1_door_3", item::burstBalloon, key::burstBalloon,
      {{disable, "透明_st7_1_door_3"}, {hide, "obj_st07_1_bln_2"}, {hide, "st7_1_door_bln"}}},
     {"透明_st7_2_cabinet_t_4", item::cheese, key::cheese,
-     {{disable, "透明_st7_2_cabinet_t_4"}, {hide, "st7_2_cabinet_t_cheese"}, {hide, "st7_2_r_cheese"}}},
+     {{disable, "透明_st7_2_cabinet_t_4"}, {hide, "st7_2_cabinet_t_cheese"}, {hide, "st7_2_r_cheese"}, {hide, "obj_st07_2_cheese"}}},
 };
 
 // Both items go: the scissors cut the string off the burst balloon, the
@@ -193,22 +193,27 @@ const std::vector<stages::RestoreRule> restoreRules = {
     // and opening it again would offer scissors already taken.
     {key::scissors,
      {{give, item::scissors}, {disable, "透明_st7_2_cabinet_r2"}, {disable, "透明_st7_2_cabinet_r"},
-      {hide, "st7_2_cabinet_r_scissors"}, {hide, "st7_2_cabinet_r_close"}, {hide, "st7_2_r_close_r"}}},
+      {hide, "st7_2_cabinet_r_scissors"}, {hide, "st7_2_cabinet_r_close"}, {hide, "st7_2_r_close_r"}, {hide, "obj_st07_2_close_r"},
+      {hide, "st7_2_r_scissors"}, {hide, "obj_st07_2_scissors"}}},
     {key::magnet,
      {{give, item::magnet}, {disable, "透明_st7_1_nezu_1"}, {enable, "透明_st7_1_nezu_3"}, {hide, "st7_1_nezu_1"},
-      {show, "st7_1_nezu_2"}, {hide, "st7_1_bb_nezu_1"}, {show, "st7_1_bb_nezu_2"}}},
+      {show, "st7_1_nezu_2"}, {hide, "st7_1_bb_nezu_1"}, {show, "st7_1_bb_nezu_2"}, {hide, "obj_st07_1_magnet"}}},
     {key::bluntPencil,
-     {{give, item::bluntPencil}, {disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"}}},
+     {{give, item::bluntPencil}, {disable, "透明_st7_1_nezu_2"}, {hide, "st7_1_nezu_pencil"}, {hide, "st7_1_bb_pencil"},
+      {hide, "obj_st07_1_bb_pencil"}}},
     {key::sharpPencil, {{take, item::bluntPencil}, {disable, "透明_st7_2_sharpener"}, {give, item::sharpPencil}}},
     {key::bottomCabinet,
      {{disable, "透明_st7_2_cabinet_b_lock"}, {disable, "透明_st7_2_cabinet_b"}, {hide, "st7_2_cabinet_b_close"},
-      {hide, "st7_2_r_close_b"}, {enable, "透明_st7_2_cabinet_b2"}, {hint}}},
+      {hide, "st7_2_r_close_b"}, {hide, "obj_st07_2_close_b"}, {enable, "透明_st7_2_cabinet_b2"}, {hint}}},
     {key::blowgun,
-     {{give, item::blowgun}, {disable, "透明_st7_2_cabinet_b2"}, {hide, "st7_2_cabinet_b_fukiya"}, {hide, "st7_2_r_fukiya"}}},
+     {{give, item::blowgun}, {disable, "透明_st7_2_cabinet_b2"}, {hide, "st7_2_cabinet_b_fukiya"}, {hide, "st7_2_r_fukiya"},
+      {hide, "obj_st07_2_fukiya"}}},
     {key::lineBySharpPencil,
-     {{disable, "透明_st7_1_kairo_pp"}, {enable, "透明_st7_1_kairo_pp_2"}, {show, "st7_1_kairo_pp_line"}, {show, "st7_1_kairo_line"}}},
+     {{disable, "透明_st7_1_kairo_pp"}, {enable, "透明_st7_1_kairo_pp_2"}, {show, "st7_1_kairo_pp_line"}, {show, "st7_1_kairo_line"},
+      {show, "st7_1_door_line"}, {show, "obj_st07_1_line"}}},
     {key::lineBySecondPencil,
-     {{disable, "透明_st7_1_kairo_pp"}, {enable, "透明_st7_1_kairo_pp_2"}, {show, "st7_1_kairo_pp_line"}, {show, "st7_1_kairo_line"}}},
+     {{disable, "透明_st7_1_kairo_pp"}, {enable, "透明_st7_1_kairo_pp_2"}, {show, "st7_1_kairo_pp_line"}, {show, "st7_1_kairo_line"},
+      {show, "st7_1_door_line"}, {show, "obj_st07_1_line"}}},
     {key::loadedBlowgun, {{take, item::sharpPencil}, {take, item::blowgun}, {give, item::loadedBlowgun}}},
     {key::balloonPopped,
      {{take, item::loadedBlowgun}, {disable, "透明_st7_1_bln_1"}, {hide, "st7_1_bln_bln"}, {hide, "obj_st07_1_bln_1"},
@@ -223,23 +228,25 @@ const std::vector<stages::RestoreRule> restoreRules = {
     {key::magnetOnString, {{take, item::string}, {take, item::magnet}, {give, item::magnetOnString}}},
     {key::smallKey,
      {{take, item::magnetOnString}, {disable, "透明_st7_2_suki"}, {hide, "st7_2_l_key"}, {hide, "st7_2_suki_key"},
-      {give, item::smallKey}, {hint}}},
+      {hide, "obj_st07_2_key"}, {give, item::smallKey}, {hint}}},
     {key::topCabinet,
      {{take, item::smallKey}, {disable, "透明_st7_2_cabinet_t_lock"}, {disable, "透明_st7_2_cabinet_t_1"},
       {hide, "st7_2_cabinet_t_close"}, {enable, "透明_st7_2_cabinet_t_4"}, {disable, "透明_st7_2_cabinet_t_2"},
-      {enable, "透明_st7_2_cabinet_t_5"}, {hide, "st7_2_r_close_t"}, {hint}}},
+      {enable, "透明_st7_2_cabinet_t_5"}, {hide, "st7_2_r_close_t"}, {hide, "obj_st07_2_close_t"}, {hint}}},
     {key::cheese,
-     {{give, item::cheese}, {disable, "透明_st7_2_cabinet_t_4"}, {hide, "st7_2_cabinet_t_cheese"}, {hide, "st7_2_r_cheese"}}},
+     {{give, item::cheese}, {disable, "透明_st7_2_cabinet_t_4"}, {hide, "st7_2_cabinet_t_cheese"}, {hide, "st7_2_r_cheese"},
+      {hide, "obj_st07_2_cheese"}}},
     {key::paperClip,
      {{give, item::paperClip}, {take, item::cheese}, {disable, "透明_st7_1_nezu_3"}, {hide, "st7_1_nezu_anm"},
       {hide, "st7_1_nezu_itm"}}},
     {key::circuitClosed,
-     {{take, item::paperClip}, {disable, "透明_st7_1_kairo_pp_2"}, {disable, "透明_st7_1_door_1"}, {hide, "st7_1_dial_off"},
+     {{take, item::paperClip}, {disable, "透明_st7_1_kairo_pp_2"}, {disable, "透明_st7_1_door_1"}, {show, "st7_1_door_clip"},
+      {show, "obj_st07_1_clip"}, {hide, "st7_1_dial_off"}, {hide, "st7_1_door_dial_off"}, {hide, "obj_st07_1_dial_off"},
       {enable, "透明_st7_1_door_4"}, {hint}}},
     // The lock itself is never stored: the dial is opened again with 透明_st7_1_dial_2.
     {key::pencilInDial,
      {{take, item::secondPencil}, {disable, "透明_st7_1_dial_1"}, {disable, "透明_st7_1_door_4"}, {show, "st7_1_dial_pencil"},
-      {enable, "透明_st7_1_dial_2"}}},
+      {show, "st7_1_door_dial_pencil"}, {show, "obj_st07_1_dial_pencil"}, {enable, "透明_st7_1_dial_2"}}},
 };
 
 // ==== hints ===========================================================================
@@ -288,7 +295,7 @@ const st17::CabinetLock bottomCabinet{
     .waits = {1, 1.3, 1.5, 1.8},
     .doorAjar = "st7_2_cabinet_b_anm",
     .closedDoor = "st7_2_cabinet_b_close",
-    .closedInRoom = "st7_2_r_close_b",
+    .closedInRooms = {"st7_2_r_close_b", "obj_st07_2_close_b"},
     .enables = {"透明_st7_2_cabinet_b2"},
 };
 const st17::CabinetLock topCabinet{
@@ -301,7 +308,7 @@ const st17::CabinetLock topCabinet{
     .waits = {1.1, 1.1, 1.1, 2},
     .doorAjar = "st7_2_cabinet_t_anm",
     .closedDoor = "st7_2_cabinet_t_close",
-    .closedInRoom = "st7_2_r_close_t",
+    .closedInRooms = {"st7_2_r_close_t", "obj_st07_2_close_t"},
     .enables = {"透明_st7_2_cabinet_t_4", "透明_st7_2_cabinet_t_5"},
 };
 
@@ -330,6 +337,7 @@ platform::Routine st17::onTap透明_st7_1_nezu_1(SceneObject&) {
     show("st7_1_nezu_2");
     hide("st7_1_bb_nezu_1");
     show("st7_1_bb_nezu_2");
+    hide("obj_st07_1_magnet");
     hide("st7_1_nezu_1_anm_01");
     hide("st7_1_nezu_1_anm_02");
     openCloseUp(item::magnet);
@@ -435,8 +443,7 @@ platform::Routine st17::onTap透明_st7_1_kairo_pp(SceneObject&) {
     co_await wait(1.3);
     hide(frame1);
     hide(frame2);
-    show("st7_1_kairo_pp_line");
-    show("st7_1_kairo_line");
+    for (const char* line : {"st7_1_kairo_pp_line", "st7_1_kairo_line", "st7_1_door_line", "obj_st07_1_line"}) show(line);
     co_await wait(1.8);
     sound("progress");
     closeCloseUp();
@@ -453,8 +460,7 @@ platform::Routine st17::onTap透明_st7_1_kairo_pp_2(SceneObject&) {
     disable("透明_st7_1_door_1");
     disable(閉じるボタン);
     co_await wait(0.7);
-    show("st7_1_kairo_pp_clip");
-    show("st7_1_kairo_clip");
+    for (const char* clip : {"st7_1_kairo_pp_clip", "st7_1_kairo_clip", "st7_1_door_clip", "obj_st07_1_clip"}) show(clip);
     co_await wait(1.8);
     closeCloseUp();
     disable(閉じるボタン);
@@ -463,7 +469,7 @@ platform::Routine st17::onTap透明_st7_1_kairo_pp_2(SceneObject&) {
     disable(閉じるボタン);
     co_await wait(1.5);
     sound("true");
-    hide("st7_1_dial_off");
+    for (const char* dark : {"st7_1_dial_off", "st7_1_door_dial_off", "obj_st07_1_dial_off"}) hide(dark);
     co_await wait(0.5);
     enable(閉じるボタン);
     enable("透明_st7_1_door_4");
@@ -482,7 +488,7 @@ platform::Routine st17::onTap透明_st7_1_dial_1(SceneObject&) {
     co_await wait(0.7);
     show("st7_1_dial_anm");
     co_await wait(1);
-    show("st7_1_dial_pencil");
+    for (const char* knob : {"st7_1_dial_pencil", "st7_1_door_dial_pencil", "obj_st07_1_dial_pencil"}) show(knob);
     co_await wait(2);
     // The pencil going in is a frame: only the pencil set in the dial stays,
     // as a continue shows it.
@@ -616,7 +622,7 @@ platform::Routine st17::unlockCabinet(const CabinetLock& lock) {
     sound("progress");
     hide(lock.closedDoor);
     hide(lock.doorAjar);
-    hide(lock.closedInRoom);
+    for (const char* door : lock.closedInRooms) hide(door);
     // The lock's frames go with its close-up, as a continue shows it: the top
     // cabinet's keyhole can still be looked at once the cabinet is open.
     for (const char* frame : lock.frames) hide(frame);
@@ -633,6 +639,7 @@ platform::Routine st17::onTap透明_st7_2_cabinet_r(SceneObject&) {
     co_await wait(0.1);
     hide("st7_2_cabinet_r_close");
     hide("st7_2_r_close_r");
+    hide("obj_st07_2_close_r");
     co_await wait(0.5);
     enable("透明_st7_2_cabinet_r2");
 }
@@ -665,6 +672,7 @@ platform::Routine st17::onTap透明_st7_2_suki(SceneObject&) {
     setKey(key::smallKey);
     hide("st7_2_l_key");
     hide("st7_2_suki_key");
+    hide("obj_st07_2_key");
     for (const char* frame : {"st7_2_suki_anm_01", "st7_2_suki_anm_02", "st7_2_suki_anm_03", "st7_2_suki_anm_04",
                               "st7_2_suki_anm_05"})
         hide(frame);

@@ -44,7 +44,8 @@ public:
     // One of the two cabinet locks in room 2: the item it needs (and whether
     // the lock keeps it), its key, the spots it puts out of use, its four
     // frames and their waits, the door ajar, the closed door in the
-    // cabinet's and the room's close-up, and the spots the open cabinet offers.
+    // cabinet's close-up and in the furniture's close-up and the room view,
+    // and the spots the open cabinet offers.
     struct CabinetLock {
         const char* item;
         bool takesItem;
@@ -54,7 +55,7 @@ public:
         std::array<double, 4> waits;
         const char* doorAjar;
         const char* closedDoor;
-        const char* closedInRoom;
+        std::vector<const char*> closedInRooms;
         std::vector<const char*> enables;
     };
 

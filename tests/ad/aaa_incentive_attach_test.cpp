@@ -38,6 +38,7 @@ struct IncentiveWorld : AdWorld {
 
     IncentiveWorld() : AdWorld(slot) {
         rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
+        platform::WebView::setGameOrigins({"http://offer.test/"});
         registry().インセンティブ広告作成();
     }
     // A player's tap at the centre of the page's element with that id.

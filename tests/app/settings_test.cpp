@@ -92,3 +92,32 @@ TEST_F(SettingsTest, TheAdsOutcomeIsOneOfFourAndInstallingHandsItToTheNetworks) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, VolumesAreWholePercentsAndABadOneKeepsFullVolume) {
+    struct Case {
+        const char* line;
+        int sound, music;
+        const char* error;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"sound_volume = 40\nmusic_volume = 0\n", 40, 0, nullptr},
+        {"music_volume = 100\n", 100, 100, nullptr},
+        {"sound_volume = 101\n", 100, 100, "v.ini:1: sound_volume takes a whole number from 0 to 100"},
+        {"music_volume = -5\n", 100, 100, "v.ini:1: music_volume takes a whole number from 0 to 100"},
+        {"music_volume = loud\n", 100, 100, "v.ini:1: music_volume takes a whole number from 0 to 100"},
+        {"sound_volume = 50.5\n", 100, 100, "v.ini:1: sound_volume takes a whole number from 0 to 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test_support::quietLog();
+        auto s = Settings::parse(c.line, "v.ini");
+        EXPECT_EQ(s.soundVolume, c.sound);
+        EXPECT_EQ(s.musicVolume, c.music);
+        if (c.error) EXPECT_TRUE(loggedError(c.error));
+        else EXPECT_FALSE(loggedError(""));
+    }
+}
+
+}  // namespace

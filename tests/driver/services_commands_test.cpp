@@ -7,6 +7,7 @@
 #include "driver/driver.hpp"
 #include "driver/services_commands.hpp"
 #include "engine/scene_object.hpp"
+#include "platform/backends/headless/headless_audio.hpp"
 #include "support/world.hpp"
 
 using com::velkor::adv::SceneObject;
@@ -32,6 +33,8 @@ element Canvas
 std::pair<int, std::string> run(const std::string& script) {
     World w;
     w.load(kSpots);
+    w.rt().audio().setOutput(std::make_unique<platform::headless::HeadlessAudio>());
+    w.rt().audio().setVolumes(40, 100);
     SceneObject::Find("透明_box")->onClick([&w](SceneObject&) {
         w.rt().audio().play("ok");
         w.rt().audio().loop("bgm");
@@ -58,6 +61,20 @@ TEST(ServicesCommands, SoundsAndAddressesSinceThePreviousExpectation) {
     EXPECT_EQ(status, 0) << out;
 }
 
+TEST(ServicesCommands, SoundsAtTheirLevelsAndTheVoicesPlaying) {
+    auto [status, out] = run(
+        "expect voices bgm 0\n"
+        "tap 透明_box\n"
+        "expect sound ok 40\n"
+        "expect voices bgm 1\n"
+        "tap 透明_box\n"
+        "expect sound bgm 100\n"
+        "expect voices bgm 1\n"
+        "tap stopper\n"
+        "expect voices bgm 0\n");
+    EXPECT_EQ(status, 0) << out;
+}
+
 TEST(ServicesCommands, FailuresSayWhatDidHappen) {
     struct Case {
         std::string script, message;
@@ -69,6 +86,11 @@ TEST(ServicesCommands, FailuresSayWhatDidHappen) {
          "t:3: no sound \"bgm\" started since the previous expect sound (started: none)"},
         {"tap 透明_box\nexpect sound ok\ntap stopper\nexpect sound bgm\n",  // a stop is not a start
          "t:4: no sound \"bgm\" started since the previous expect sound (started: none)"},
+        {"tap 透明_box\nexpect sound ok 100\n",
+         "t:2: no sound \"ok\" at level 100 started since the previous expect sound (started: \"ok\" at 40, \"bgm\" at 100)"},
+        {"expect sound ok loud\n", "t:1: expect sound takes a level from 0 to 100, got \"loud\""},
+        {"tap 透明_box\ntap 透明_box\nexpect voices bgm 2\n", "t:3: \"bgm\" has 1 voice playing, not 2"},
+        {"expect voices bgm some\n", "t:1: expect voices takes a count of 0 or more, got \"some\""},
         {"tap 透明_box\nexpect opened mailto:\n",
          "t:2: no address containing \"mailto:\" handed to the system since the previous expect opened (handed: "
          "\"https://example.org/review?app=trelm\")"},

@@ -98,7 +98,7 @@ TEST_F(Log, TheFileHoldsEveryLineOfTheRunTheLinesBeforeItsStartIncluded) {
         EXPECT_NE(text.find(" [info] an information line\n"), std::string::npos) << text;
         EXPECT_NE(text.find(" [warning] a warning line\n"), std::string::npos) << text;
         EXPECT_NE(text.find(" [error] an error line\n"), std::string::npos) << text;
-        EXPECT_NE(text.find(" [info] two\nlines\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(" [info] two\\nlines\n"), std::string::npos) << text << "one line, whatever the text holds";
         // "2026-12-25 01:52:48.123 [info] …"
         EXPECT_EQ(text.find(" [info] before the file"), std::string("YYYY-MM-DD HH:MM:SS.mmm").size()) << text;
     }
@@ -135,4 +135,44 @@ TEST_F(Log, AFolderThatCannotBeMadeLeavesTheLogWithoutAFile) {
     EXPECT_NE(log::lines().back().text.find("the log has no file"), std::string::npos);
     log::info("still logged");
     EXPECT_EQ(log::lines().back().text, "still logged");
+}
+
+TEST_F(Log, TheTerminalAndTheFileGetOneLineOfPrintableTextWhateverTheTextHolds) {
+    test_support::TempDir data;
+    struct Case {
+        std::string text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"x\n2027-01-01 00:00:00.000 [error] forged", "x\\n2027-01-01 00:00:00.000 [error] forged"},
+        {"a\rb\tc", "a\\rb\\tc"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\x1b[2Jclear", "\\x1b[2Jclear"},
+        {"\xc2\x9b" "c1 \xff broken", "\\u009bc1 \\xff broken"},
+        {"ねずみ", "ねずみ"},
+    };
+    auto file = log::LogFile::start(data / "logs");
+    ASSERT_TRUE(file);
+    for (const Case& c : cases) {
+        const std::string shown = terminalDuring([&] { log::error(c.text); });
+        EXPECT_EQ(shown, std::string("[error] ") + c.written + "\n");
+        EXPECT_EQ(log::lines().back().text, c.text) << "the capture keeps the text as it was";
+        const std::string text = readAll(file->path());
+        const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+        EXPECT_EQ(last.substr(last.find(" [error] ")), std::string(" [error] ") + c.written + "\n");
+    }
+}
+
+TEST_F(Log, AFullDiskLosesTheFilesLinesSaysSoOnceAndTheRunGoesOn) {
+    std::ofstream full("/dev/full");
+    if (!full) GTEST_SKIP() << "no /dev/full";
+    const std::string shown = terminalDuring([&] {
+        log::setFile(&full);
+        for (int i = 0; i < 3; ++i) log::error("a line the disk has no room for");
+        log::setFile(nullptr);
+    });
+    EXPECT_EQ(shown, "[error] a line the disk has no room for\n"
+                     "[error] log: the log file cannot be written (is the disk full?); its lines are lost until it can\n"
+                     "[error] a line the disk has no room for\n[error] a line the disk has no room for\n");
+    EXPECT_EQ(log::lines().size(), 4u) << "the capture keeps every line";
 }

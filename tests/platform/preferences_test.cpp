@@ -227,3 +227,36 @@ TEST_F(PreferencesTest, WithoutAFileNothingOutlivesTheStore) {
 }
 
 }  // namespace
+
+// A data folder that cannot be written (a read-only mount, another user's
+// folder): the stored progress is still read and shown, one error line
+// says that nothing will be saved, and each write is refused, not lost
+// silently. Root writes anywhere, so as root the test has nothing to show.
+TEST(PreferencesReadOnly, AFolderThatCannotBeWrittenStillShowsTheStoredProgress) {
+    test_support::quietLog();
+    TempDir dir;
+    const auto folder = dir / "data";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "prefs.sqlite3";
+    {
+        Preferences p(file);
+        ASSERT_EQ(p.setInt("1001クリア", 1), PrefsWrite::stored);
+        ASSERT_EQ(p.setString("場所", "部屋2"), PrefsWrite::stored);
+    }
+    namespace fs = std::filesystem;
+    const auto readable = fs::perms::owner_read | fs::perms::owner_exec;
+    fs::permissions(folder, readable);
+    for (auto& e : fs::directory_iterator(folder)) fs::permissions(e.path(), fs::perms::owner_read);
+    const bool stillWritable = access(folder.c_str(), W_OK) == 0;
+    Preferences p(file);
+    const bool ok = !stillWritable;
+    if (ok) {
+        EXPECT_EQ(p.getInt("1001クリア", 0), 1);
+        EXPECT_EQ(p.getString("場所"), "部屋2");
+        EXPECT_TRUE(loggedError("the stored progress is shown, but nothing will be saved"));
+        EXPECT_EQ(p.setInt("1002クリア", 1), PrefsWrite::refused);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    for (auto& e : fs::directory_iterator(folder)) fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write);
+    if (!ok) GTEST_SKIP() << "this user writes into a read-only folder (root)";
+}

@@ -53,7 +53,7 @@ TEST(GameScreens, TheFooterAndItsBannerAreWholeOnATallASquareAndAWideScreen) {
         const fs::path shot = dir / (std::string(c.shape) + ".png");
         // Reference-layout points, y down: the item box's first cell spans
         // 60..140 across and 1194..1274 down, the banner 1284..1384, and
-        // the first room's right arrow 577..633 across at 652.
+        // the first room's right arrow 578..634 across at 992, on its floor.
         auto run = runGame(dir, url,
                            "until scene title\nwait 1.5\ntap newgame\nsettle\n"
                            "tap 透明_btn_slct_st_01\nsettle\ntap 透明_bg_st01_new\nsettle\n"
@@ -61,15 +61,15 @@ TEST(GameScreens, TheFooterAndItsBannerAreWholeOnATallASquareAndAWideScreen) {
                            "tap アイテムセル00\n"
                            "tapxy 62 1273\n"
                            "tapxy 320 1380\n"
-                           "tapxy 630 652\n"
-                           "tapxy 645 652\n"
+                           "tapxy 630 992\n"
+                           "tapxy 645 992\n"
                            "screenshot " + shot.string() + "\n",
                            "--screen " + std::to_string(c.width) + "x" + std::to_string(c.height));
         ASSERT_EQ(run.status, 0) << c.shape << "\n" << run.output;
         EXPECT_NE(run.output.find("tapxy 62 1273: アイテムセル00"), std::string::npos) << c.shape << ": the cell's lowest corner";
         EXPECT_NE(run.output.find("tapxy 320 1380: ad:nend[banner320x50](フッター)"), std::string::npos) << c.shape;
-        EXPECT_NE(run.output.find("tapxy 630 652: 移動_st01_01_右"), std::string::npos) << c.shape << ": the arrow at the right edge";
-        EXPECT_NE(run.output.find("tapxy 645 652: nothing"), std::string::npos) << c.shape << ": past the layout's edge";
+        EXPECT_NE(run.output.find("tapxy 630 992: 移動_st01_01_右"), std::string::npos) << c.shape << ": the arrow at the right edge";
+        EXPECT_NE(run.output.find("tapxy 645 992: nothing"), std::string::npos) << c.shape << ": past the layout's edge";
         EXPECT_EQ(pngSize(shot), std::make_pair(c.width, c.height)) << c.shape;
     }
     EXPECT_EQ(server.stop(), 0);

@@ -8,6 +8,7 @@
 #include "platform/graphics.hpp"
 #include "stages/stage_content.hpp"
 #include "stages/st11.hpp"
+#include "support/stand_ins.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -35,6 +36,14 @@ TEST_F(Stage1, EverySpotTakesATapAtItsCentre) {
               "");
 }
 
+// Every picture of the scene and every item's picture is drawn: no shape,
+// caption or missing file stands in for one.
+TEST_F(Stage1, EveryPictureIsDrawn) {
+    st11& s = stage();
+    EXPECT_EQ(lines(test_support::standIns("st11")), "");
+    EXPECT_EQ(lines(stage_testing::undrawnItemPictures(s)), "");
+}
+
 // ---- the check finds what it is for --------------------------------------------------------
 
 TEST_F(Stage1, TheCheckFindsASpotUnderAPictureAndAnUnboundSpot) {
@@ -43,10 +52,14 @@ TEST_F(Stage1, TheCheckFindsASpotUnderAPictureAndAnUnboundSpot) {
     cover.rect() = w.element("透明_bg_st01_1_2").rect();
     cover.add<platform::Image>();
     auto& forgotten = w.element("up_s1_2_door").addChild("透明_st1_2_forgotten");
+    forgotten.rect().anchoredPosition = {270, 600};
     forgotten.add<platform::Image>();
     forgotten.add<platform::Button>();
     // named like a spot but taking no tap: a marker, which nothing need bind
-    w.element("up_s1_2_door").addChild("透明_st1_2_marker").add<platform::Image>();
+    // (both in the corners, off the door)
+    auto& marker = w.element("up_s1_2_door").addChild("透明_st1_2_marker");
+    marker.rect().anchoredPosition = {-270, 600};
+    marker.add<platform::Image>();
     EXPECT_EQ(lines(stage_testing::unreachableSpots(s)),
               "透明_bg_st01_1_2: a tap at its centre reaches nothing (it hits 覆い)\n"
               "透明_st1_2_forgotten is a tap spot that nothing binds\n");

@@ -5,6 +5,7 @@
 #include "platform/element.hpp"
 #include "stages/stage_content.hpp"
 #include "stages/st17.hpp"
+#include "support/stand_ins.hpp"
 
 namespace {
 
@@ -40,4 +41,12 @@ TEST_F(Stage4, StartStates) {
     for (const char* position : {"lock_st7_2", "lock_st7_3", "lock_st7_4", "lock_st7_5", "lock_st7_6"})
         script += std::string("expect hidden ") + position + "\n";
     EXPECT_EQ(run(script), "");
+}
+
+// Every picture of the stage is drawn: no stand-in shape or caption, and an
+// SVG source for each picture, the items' too.
+TEST_F(Stage4, EveryPictureIsDrawn) {
+    st17& s = stage();
+    EXPECT_EQ(lines(test_support::standIns("st17")), "");
+    EXPECT_EQ(lines(stage_testing::undrawnItemPictures(s)), "");
 }

@@ -21,11 +21,9 @@ inline std::string pictureProblem(const std::string& path) {
     return "";
 }
 
-// The stand-ins of the loaded scene `scene`, a line each: "ELEMENT: what".
-inline std::vector<std::string> standIns(const std::string& scene) {
+// The stand-ins of a scene, a line each: "ELEMENT: what".
+inline std::vector<std::string> standIns(const platform::Scene& scene) {
     std::vector<std::string> out;
-    const platform::Scene* loaded = platform::Runtime::current().scenes().findLoaded(scene);
-    if (!loaded) return {"the scene " + scene + " is not loaded"};
     auto visit = [&](auto& self, const platform::Element& e) -> void {
         if (const auto* image = e.get<platform::Image>()) {
             if (!image->sprite.empty()) {
@@ -37,8 +35,15 @@ inline std::vector<std::string> standIns(const std::string& scene) {
         }
         for (const auto& child : e.children()) self(self, *child);
     };
-    for (const auto& root : loaded->roots()) visit(visit, *root);
+    for (const auto& root : scene.roots()) visit(visit, *root);
     return out;
+}
+
+// The same of the loaded scene named `scene`.
+inline std::vector<std::string> standIns(const std::string& scene) {
+    const platform::Scene* loaded = platform::Runtime::current().scenes().findLoaded(scene);
+    if (!loaded) return {"the scene " + scene + " is not loaded"};
+    return standIns(*loaded);
 }
 
 }  // namespace test_support

@@ -26,7 +26,7 @@ inline std::string shippedPage(const std::string& file, const std::string& webRo
 // Installs the page engine for as long as it lives.
 struct PageEngineInstalled {
     PageEngineInstalled() { platform::WebView::setPageEngine(platform::web::makePageEngine(fonts(), pictures())); }
-    ~PageEngineInstalled() { platform::WebView::setPageEngine(nullptr); }
+    ~PageEngineInstalled() { platform::WebView::setPageEngine({}); }
     PageEngineInstalled(const PageEngineInstalled&) = delete;
     PageEngineInstalled& operator=(const PageEngineInstalled&) = delete;
 };

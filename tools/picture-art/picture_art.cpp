@@ -17,21 +17,6 @@
 namespace fs = std::filesystem;
 using namespace platform::render;
 
-namespace {
-
-// Premultiplied texture pixels to a straight-alpha surface.
-Surface toSurface(const Texture& t) {
-    Surface s(t.width, t.height);
-    for (std::size_t i = 0; i + 3 < t.data.size(); i += 4) {
-        const unsigned a = t.data[i + 3];
-        for (int c = 0; c < 3; ++c)
-            s.pixels[i + c] = a ? static_cast<std::uint8_t>(std::min(255u, (t.data[i + c] * 255u + a / 2) / a)) : 0;
-        s.pixels[i + 3] = static_cast<std::uint8_t>(a);
-    }
-    return s;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -67,7 +52,7 @@ int main(int argc, char** argv) {
         const fs::path file = fs::path(argv[2]) / (path + ".png");
         fs::create_directories(file.parent_path());
         std::string error;
-        if (!codec.writePng(toSurface(paintPlaceholder(look, w, h, 2, fonts)), file, error)) {
+        if (!codec.writePng(straightened(paintPlaceholder(look, w, h, 2, fonts)), file, error)) {
             std::cerr << file.string() << ": " << error << "\n";
             ++failures;
         }

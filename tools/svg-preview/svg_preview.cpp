@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": " << error << "\n";
         return 1;
     }
-    if (!codec.writePng(*drawn, argv[3], error)) {
+    if (!codec.writePng(platform::render::straightened(*drawn), argv[3], error)) {
         std::cerr << argv[3] << ": " << error << "\n";
         return 1;
     }

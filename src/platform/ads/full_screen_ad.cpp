@@ -17,7 +17,8 @@ FullScreenAd& FullScreenAd::make(const std::string& label, Kind kind) {
         if (*self) (*self)->close();
     };
     const char* line = kind == Kind::rewarded_video ? "動画広告" : "インターステシャル広告";
-    Element& panel = AdOverlay::get().addFullScreen(label, line, {{closeButton, "閉じる ×", closeTap}});
+    Element& panel = AdOverlay::get().addFullScreen(label, line, {{closeButton, "閉じる ×", closeTap}},
+                                                    kind == Kind::rewarded_video ? rocketCat : soda);
     auto& ad = panel.add<FullScreenAd>();
     ad.kind_ = kind;
     *self = &ad;

@@ -54,7 +54,7 @@ Routine OfferPage::answerByItself() {
     const char* link = outcome_ == Outcome::closed_early ? closeLink : takeLink;
     const auto centre = view->centreOf(Runtime::current().screen(), link);
     if (!centre) {
-        log::info("offer page: no link " + std::string(link) + " on " + view->url());
+        log::info("offer page: no link " + std::string(link) + " on " + log::excerpt(view->url()));
         answers_ = false;
         answered();
         co_return;

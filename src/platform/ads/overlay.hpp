@@ -23,6 +23,15 @@ class Text;
 
 namespace platform::ads {
 
+// What an advert advertises (made-up products): its picture and its words.
+struct Product {
+    const char* picture;
+    const char* copy;
+    bool darkPicture{false};  // its words in white
+};
+inline constexpr Product soda{"Images/ads/interstitial", "しゅわっと レモンソーダ\n夏季限定"};
+inline constexpr Product rocketCat{"Images/ads/video", "ロケットねこ\n宇宙へ飛び出す新作ゲーム", true};
+
 class AdOverlay : public Behaviour {
 public:
     static constexpr int sortingOrder = Canvas::overWebViews;
@@ -35,7 +44,9 @@ public:
 
     enum class Edge { top, center, bottom };
     // A banner of `size` reference units at an edge of the screen, centred
-    // across it; hidden until shown. A tap on it calls `onTap`.
+    // across it; hidden until shown. A tap on it calls `onTap`. A strip
+    // advertises crackers, a rectangle a puzzle app (made-up products); the
+    // label sits small in a corner.
     Element& addBanner(const std::string& label, Vec2 size, Edge edge, std::function<void()> onTap);
 
     struct PanelButton {
@@ -43,9 +54,11 @@ public:
         std::string caption;
         std::function<void()> onTap;
     };
-    // A full-screen panel with a line of text under its label, and buttons
-    // from the top down; hidden until shown.
-    Element& addFullScreen(const std::string& label, const std::string& line, const std::vector<PanelButton>& buttons);
+    // A full-screen panel showing the product, with a line of text at its
+    // top (a countdown, a result) and buttons from the middle down; hidden
+    // until shown.
+    Element& addFullScreen(const std::string& label, const std::string& line, const std::vector<PanelButton>& buttons,
+                           const Product& product);
     // The panel's line of text (a countdown, a result).
     static void setLine(Element& panel, const std::string& line);
     static std::string line(const Element& panel);

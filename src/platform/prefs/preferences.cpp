@@ -117,7 +117,34 @@ void Preferences::openOrMoveAside() {
         if (tryOpen(again, damaged)) return;
         why = again;
     }
+    std::string readWhy;
+    if (!file_.empty() && std::filesystem::exists(file_) && readOnly(readWhy)) {
+        log::error("preferences: the database " + file_.string() + " cannot be opened for writing (" + why +
+                   "); the stored progress is shown, but nothing will be saved");
+        return;
+    }
     logNoDatabase(file_, why);
+}
+
+bool Preferences::readOnly(std::string& why) {
+    closeDatabase();
+    values_.clear();
+    // Immutable: no journal files are made or looked for beside it.
+    const std::string uri = "file:" + file_.string() + "?immutable=1";
+    bool read = false;
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        Statement all(db_, "SELECT key, value FROM prefs");
+        int rc = all.ok() ? SQLITE_ROW : sqlite3_errcode(db_);
+        while (all.ok() && (rc = sqlite3_step(all.get())) == SQLITE_ROW) readRow(all.get());
+        read = rc == SQLITE_DONE;
+    }
+    if (!read) {
+        why = db_ ? sqlite3_errmsg(db_) : "cannot be read";
+        values_.clear();
+    }
+    // Every write is refused without a database, so none is kept open.
+    closeDatabase();
+    return read;
 }
 
 bool Preferences::tryOpen(std::string& why, bool& damaged) {

@@ -59,6 +59,9 @@ private:
     void openOrMoveAside();
     void readRow(sqlite3_stmt* row);
     bool tryOpen(std::string& why, bool& damaged);
+    // The stored values of a database that cannot be opened for writing (a
+    // read-only data folder); false when it cannot be read either.
+    bool readOnly(std::string& why);
     void moveAside(const std::string& why);
     void closeDatabase();
     bool persist(const std::string& key, std::string& why);

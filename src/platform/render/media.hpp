@@ -20,8 +20,9 @@ public:
     // The same from a picture's bytes (what a page fetched).
     virtual std::optional<Surface> decodeBytes(std::string_view bytes, std::string& error) = 0;
     // An SVG source drawn at exactly `width` x `height` pixels, its view box
-    // stretched over them; none with `error` set when it does not parse.
-    virtual std::optional<Surface> rasterize(const std::filesystem::path& svgFile, int width, int height,
+    // stretched over them, as a premultiplied texture; none with `error` set
+    // when it does not parse.
+    virtual std::optional<Texture> rasterize(const std::filesystem::path& svgFile, int width, int height,
                                              std::string& error) = 0;
     enum class Channels { rgba, rgb };
     // Writes the surface as a PNG file (RGB drops the alpha); false with

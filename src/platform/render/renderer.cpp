@@ -56,6 +56,13 @@ const Surface& Renderer::draw(const Screen& screen) {
 
 void Renderer::drawItems(std::size_t from, std::size_t to) {
     const IntRect visible = areaRect(screen_);
+    // What lies under an opaque picture covering the whole area (a close-up
+    // over its room) is not drawn, so its textures are not kept for it.
+    for (std::size_t i = to; i-- > from;)
+        if (coversArea(items_[i], visible)) {
+            from = i;
+            break;
+        }
     for (std::size_t i = from; i < to; ++i) {
         const DrawItem& item = items_[i];
         const IntRect where = pixelRect(item.world, screen_);
@@ -63,6 +70,19 @@ void Renderer::drawItems(std::size_t from, std::size_t to) {
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);
     }
+}
+
+bool Renderer::coversArea(const DrawItem& item, IntRect visible) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || image->color.a < 1) return false;
+    const IntRect where = pixelRect(item.world, screen_);
+    if (where.x > visible.x || where.y > visible.y || where.x + where.w < visible.x + visible.w ||
+        where.y + where.h < visible.y + visible.h)
+        return false;
+    if (image->sprite.empty()) return image->placeholder.shape.empty() && image->placeholder.caption.empty();
+    const Texture* t = pictureTexture(image->sprite.path, textureSide(where.w), textureSide(where.h));
+    if (!t || t->kind != Texture::Kind::rgba || t->rows.size() != static_cast<std::size_t>(t->height)) return false;
+    return std::all_of(t->rows.begin(), t->rows.end(), [&](const Texture::Row& r) { return r.opaqueBegin == 0 && r.opaqueEnd == t->width; });
 }
 
 void Renderer::drawImage(const Image& image, IntRect where) {
@@ -148,7 +168,7 @@ const Texture* Renderer::svgTexture(const std::filesystem::path& file, const std
     return cache_.get(sizedKey, [&]() -> std::optional<Texture> {
         std::string error;
         auto drawn = pictures_.rasterize(file, width, height, error);
-        if (drawn && drawn->width == width && drawn->height == height) return premultiplied(*drawn);
+        if (drawn && drawn->width == width && drawn->height == height) return drawn;
         log::error("cannot draw the picture " + file.string() + ": " + (error.empty() ? "it drew at another size" : error) +
                    "; a stand-in is drawn in its place");
         return std::nullopt;

@@ -54,6 +54,8 @@ public:
 
 private:
     void drawItems(std::size_t from, std::size_t to);
+    // The item is an opaque picture (or plain rectangle) over the whole visible area.
+    bool coversArea(const DrawItem& item, IntRect visible);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
     // A stand-in: its shape, then its caption.

@@ -81,4 +81,15 @@ Texture premultiplied(const Surface& picture) {
     return t;
 }
 
+Surface straightened(const Texture& t) {
+    Surface s(t.width, t.height);
+    for (std::size_t i = 0; i + 3 < t.data.size(); i += 4) {
+        const unsigned a = t.data[i + 3];
+        for (int c = 0; c < 3; ++c)
+            s.pixels[i + c] = a ? static_cast<std::uint8_t>(std::min(255u, (t.data[i + c] * 255u + a / 2) / a)) : 0;
+        s.pixels[i + 3] = static_cast<std::uint8_t>(a);
+    }
+    return s;
+}
+
 }  // namespace platform::render

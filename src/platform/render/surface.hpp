@@ -73,5 +73,7 @@ struct Texture {
 
 // A straight-alpha surface as a premultiplied texture of the same size.
 Texture premultiplied(const Surface& picture);
+// And back: an RGBA texture as a straight-alpha surface (to write it out).
+Surface straightened(const Texture& texture);
 
 }  // namespace platform::render

@@ -30,6 +30,15 @@ std::size_t characters(std::string_view text) {
     return n;
 }
 
+// The characters of a line that stand on their own: the punctuation and
+// small kana that follow one go with it ("す。" is one character alone).
+std::size_t standingCharacters(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); i += utf8Length(text, i))
+        if (!mayNotStartLine(utf8Decode(text, i))) ++n;
+    return n;
+}
+
 // Breaks one paragraph greedily: each line takes the pieces that fit. A
 // line and its width are kept as the sum of its parts' widths: each piece
 // is measured once, so laying out a text takes time linear in its length
@@ -109,10 +118,10 @@ private:
         }
     }
 
-    // A last line of one character takes the last piece of the line before
+    // A last line of one character (with what closes it) takes the last piece of the line before
     // it, when that line keeps two characters or more and both fit.
     void keepLastCharacterCompany() {
-        if (!hasPrevious_ || characters(line_.text) != 1 || previous_.lastPiece == 0) return;
+        if (!hasPrevious_ || standingCharacters(line_.text) != 1 || previous_.lastPiece == 0) return;
         const std::string rest = previous_.text.substr(0, previous_.beforeSpace);
         if (characters(rest) < 2) return;
         std::string joined = previous_.text.substr(previous_.lastPiece) + dropped_ + line_.text;

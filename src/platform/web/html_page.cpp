@@ -6,6 +6,7 @@
 
 #include "platform/render/compositor.hpp"
 #include "platform/render/text_layout.hpp"
+#include "platform/render/utf8.hpp"
 #include "platform/web/default_style.hpp"
 #include "platform/web/page_paint.hpp"
 #include "platform/web_address.hpp"
@@ -30,19 +31,44 @@ CornerRadii radiiOf(const litehtml::border_radiuses& r) {
             r.bottom_right_x, r.bottom_right_y, r.bottom_left_x, r.bottom_left_y};
 }
 
+// The most characters of one text run drawn: more than any view shows in a line.
+constexpr int maxDrawnCharacters = 4096;
+constexpr std::size_t maxDrawnBytes = 4 * maxDrawnCharacters;
+
+// Table boxes inside one another: the library lays each table out again for
+// every table around it (about twice the time for each more).
+constexpr int maxNestedTables = 8;
+
+bool isTableBox(litehtml::style_display d) {
+    return d == litehtml::display_table || d == litehtml::display_inline_table || d == litehtml::display_table_cell;
+}
+
+// Why the tree, as styled, nests too many table boxes, or none (walked without recursion).
+std::optional<std::string> tableRefusal(const litehtml::element::ptr& root) {
+    std::vector<std::pair<litehtml::element*, int>> pending{{root.get(), 0}};
+    while (!pending.empty()) {
+        auto [el, tables] = pending.back();
+        pending.pop_back();
+        if (isTableBox(el->get_display()) && ++tables > maxNestedTables)
+            return "its style nests tables or table cells more than " + std::to_string(maxNestedTables) + " deep";
+        for (std::size_t k = 0; k < el->get_children_count(); ++k) pending.emplace_back(el->get_child(static_cast<int>(k)).get(), tables);
+    }
+    return std::nullopt;
+}
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 }  // namespace
 
 HtmlPage::HtmlPage(render::FontRasterizer& fonts, render::PictureCodec& pictures, const std::string& html, std::string url,
-                   float cssPixel, std::function<void()> changed)
+                   float cssPixel, PageContext context)
     : rasterizer_(fonts),
       html_(html),
       url_(std::move(url)),
       base_(url_),
       cssPixel_(cssPixel),
-      changed_(std::move(changed)),
-      images_(pictures, [this] {
+      changed_(std::move(context.changed)),
+      images_(pictures, std::move(context.mayFetch), [this] {
           // A picture's size moves what follows it: lay out again.
           laidOut_ = painted_ = false;
           if (changed_) changed_();
@@ -57,10 +83,13 @@ void HtmlPage::layout(int width, int height) {
     if (!doc_ || width != width_ || height != height_) {
         width_ = width;
         height_ = height;
+        images_.fitWithin(width, height);
         doc_.reset();
         fonts_.clear();
         doc_ = litehtml::document::createFromUTF8(html_.c_str(), this, &context());
+        if ((refusal_ = tableRefusal(doc_->root()))) doc_.reset();
     }
+    if (!doc_) return;
     doc_->render(width);
     laidOut_ = true;
     painted_ = false;
@@ -133,15 +162,36 @@ int HtmlPage::text_width(const char* text, litehtml::uint_ptr hFont) {
 void HtmlPage::draw_text(litehtml::uint_ptr hdc, const char* text, litehtml::uint_ptr hFont, litehtml::web_color color,
                          const litehtml::position& pos) {
     const Font& f = font(hFont);
-    const int w = text_width(text, hFont), h = rasterizer_.lineHeight(f.size);
-    if (w <= 0 || h <= 0) return;
-    render::Texture mask(render::Texture::Kind::mask, w, h);
-    rasterizer_.drawLine(text, f.size, mask, 0, 0);
-    if (f.bold) rasterizer_.drawLine(text, f.size, mask, 1, 0);  // a second pass a pixel on thickens the strokes
-    mask.measureRows();
     render::Surface& frame = surfaceOf(hdc);
-    render::composite(frame, mask, {pos.x, pos.y, w, h}, tintOf(color));
-    if (f.underline) render::fillRect(frame, {pos.x, pos.y + f.ascent + 1, w, std::max(1, f.size / 14)}, tintOf(color));
+    const int h = rasterizer_.lineHeight(f.size);
+    const int top = std::max(pos.y, 0), bottom = std::min(pos.y + h, frame.height);
+    if (h <= 0 || top >= bottom || pos.x >= frame.width) return;
+    // Only the characters that reach into the view are drawn, into a mask no
+    // larger than the part of the view the run crosses: a run may be far
+    // wider than the view (one long word).
+    std::string_view shown(text);
+    int left = pos.x, right = pos.x + (shown.size() <= maxDrawnBytes ? text_width(text, hFont) : frame.width + 1);
+    if (left < 0 || right > frame.width) {
+        const std::string_view all = shown;
+        std::size_t from = 0, to = 0;
+        int x = pos.x;
+        for (int counted = 0; to < all.size() && x < frame.width && counted < maxDrawnCharacters; ++counted) {
+            const std::size_t n = render::utf8Length(all, to);
+            x += rasterizer_.measure(all.substr(to, n), f.size);
+            to += n;
+            if (x <= 0) from = to, left = x;  // still left of the view
+        }
+        shown = all.substr(from, to - from);
+        right = x + (f.bold ? 1 : 0);
+    }
+    const int maskLeft = std::max(left, 0), maskRight = std::min(right, frame.width);
+    if (shown.empty() || maskLeft >= maskRight) return;
+    render::Texture mask(render::Texture::Kind::mask, maskRight - maskLeft, bottom - top);
+    rasterizer_.drawLine(shown, f.size, mask, left - maskLeft, pos.y - top);
+    if (f.bold) rasterizer_.drawLine(shown, f.size, mask, left - maskLeft + 1, pos.y - top);  // a second pass a pixel on thickens the strokes
+    mask.measureRows();
+    render::composite(frame, mask, {maskLeft, top, mask.width, mask.height}, tintOf(color));
+    if (f.underline) render::fillRect(frame, {left, pos.y + f.ascent + 1, right - left, std::max(1, f.size / 14)}, tintOf(color));
 }
 
 int HtmlPage::pt_to_px(int pt) const { return static_cast<int>(std::lround(pt * 96.0 / 72.0 * cssPixel_)); }
@@ -158,9 +208,9 @@ void HtmlPage::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_mar
 void HtmlPage::load_image(const char* src, const char* baseurl, bool) { images_.fetch(resolve(src, baseurl)); }
 
 void HtmlPage::get_image_size(const char* src, const char* baseurl, litehtml::size& sz) {
-    const render::Texture* t = images_.find(resolve(src, baseurl));
-    sz.width = t ? t->width : 0;
-    sz.height = t ? t->height : 0;
+    const auto size = images_.sizeOf(resolve(src, baseurl));
+    sz.width = size ? size->first : 0;
+    sz.height = size ? size->second : 0;
 }
 
 void HtmlPage::draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) {
@@ -168,7 +218,8 @@ void HtmlPage::draw_background(litehtml::uint_ptr hdc, const litehtml::backgroun
     const render::IntRect clip = rectOf(bg.clip_box);
     if (bg.color.alpha > 0) fillRounded(frame, rectOf(bg.border_box), radiiOf(bg.border_radius), tintOf(bg.color), clip);
     if (bg.image.empty()) return;
-    if (const render::Texture* t = images_.find(resolve(bg.image.c_str(), bg.baseurl.c_str())))
+    if (const render::Texture* t =
+            images_.drawnAt(resolve(bg.image.c_str(), bg.baseurl.c_str()), bg.image_size.width, bg.image_size.height))
         render::composite(frame, *t, {bg.position_x, bg.position_y, bg.image_size.width, bg.image_size.height}, {});
 }
 
@@ -235,7 +286,14 @@ void HtmlPage::split_text(const char* text, const std::function<void(const char*
         }
         std::size_t end = i;
         while (end < all.size() && !isSpace(all[end])) ++end;
-        for (const auto& piece : render::piecesOf(all.substr(i, end - i))) on_word(piece.text.c_str());
+        auto pieces = render::piecesOf(all.substr(i, end - i));
+        // The text's last piece keeps the one before it, so a paragraph never
+        // ends on a line holding one character ("す。") alone.
+        if (end == all.size() && pieces.size() >= 3) {
+            pieces[pieces.size() - 2].text += pieces.back().text;
+            pieces.pop_back();
+        }
+        for (const auto& piece : pieces) on_word(piece.text.c_str());
         i = end;
     }
 }

@@ -6,7 +6,8 @@
 // Japanese text breaks between characters as the game's own texts do. The
 // page does not scroll: what does not fit the view is cut off. Stylesheets
 // of other files are not fetched; a page keeps its style in its own <style>
-// elements.
+// elements. A page's HTML is the engine's to check before it makes one
+// (see page_limits.hpp); every text run is drawn clipped to the view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,10 +26,11 @@ class HtmlPage : public WebPage, private litehtml::document_container {
 public:
     // `cssPixel`: screen pixels to a CSS pixel, which scales the default font size.
     HtmlPage(render::FontRasterizer& fonts, render::PictureCodec& pictures, const std::string& html, std::string url,
-             float cssPixel, std::function<void()> changed);
+             float cssPixel, PageContext context);
     ~HtmlPage();
 
     void layout(int width, int height) override;
+    std::optional<std::string> refusal() const override { return refusal_; }
     Hit hitAt(int x, int y) override;
     std::optional<ViewRect> boxOf(const std::string& id) override;
     const render::Texture& drawn() override;
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<litehtml::document> doc_;
     int width_{0};
     int height_{0};
+    std::optional<std::string> refusal_;
     bool laidOut_{false};
     bool painted_{false};
     render::Texture texture_;

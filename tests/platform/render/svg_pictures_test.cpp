@@ -22,7 +22,7 @@ struct CountingCodec : platform::render::PictureCodec {
     int rasterized = 0;
     std::optional<Surface> decode(const std::filesystem::path& f, std::string& e) override { return real.decode(f, e); }
     std::optional<Surface> decodeBytes(std::string_view b, std::string& e) override { return real.decodeBytes(b, e); }
-    std::optional<Surface> rasterize(const std::filesystem::path& f, int w, int h, std::string& e) override {
+    std::optional<platform::render::Texture> rasterize(const std::filesystem::path& f, int w, int h, std::string& e) override {
         ++rasterized;
         return real.rasterize(f, w, h, e);
     }
@@ -124,4 +124,25 @@ TEST(StandInCheck, ReportsPicturesWithoutSourceShapesAndCaptions) {
     lines.clear();
     for (const auto& l : test_support::standIns("svg_drawing")) lines += l + "\n";
     EXPECT_EQ(lines, "missing: the picture Images/svg/missing has no file\n");
+}
+
+// A picture wholly under an opaque one that covers the area is not drawn,
+// so no texture is made or kept for it; once the cover goes, or lets it
+// show through, it is.
+TEST(SvgCover, APictureUnderAnOpaqueCoverIsNotDrawn) {
+    testing_support::World w;
+    CountingCodec codec;
+    platform::render::Renderer renderer{w.rt(), codec, testing_support::fonts()};
+    ASSERT_TRUE(w.rt().scenes().load("svg_cover"));
+    w.rt().completeLoads();
+    const Surface& frame = renderer.draw();
+    EXPECT_EQ(codec.rasterized, 1) << "only the cover";
+    EXPECT_TRUE(near(frame.pixel(10, 10), {0x30, 0x80, 0x30, 255}));
+    auto& cover = *w.element("closeup").get<platform::Image>();
+    cover.color.a = 0.5f;
+    renderer.draw();
+    EXPECT_EQ(codec.rasterized, 2) << "a cover that lets it show through";
+    cover.color.a = 1;
+    cover.setEnabled(false);
+    EXPECT_TRUE(near(renderer.draw().pixel(10, 10), black));
 }

@@ -56,6 +56,8 @@ TEST(BreakLines, NeverLeavesOneCharacterAloneWhenTheLineAboveCanSpareOne) {
         {"nothing above spares: one word", "abcdefgh i", 90, {"abcdefgh", "i"}},
         {"two characters stay as they are", "あいうえお", 30, {"あいう", "えお"}},
         {"a text of one character", "あ", 30, {"あ"}},
+        {"one character and its full stop are alone too", "あいうえおかきくけこす。", 100, {"あいうえおかきくけ", "こす。"}},
+        {"so is each paragraph's", "よく調べよう。\nつぎへ", 60, {"よく調べ", "よう。", "つぎへ"}},
     };
     for (const Case& c : cases) EXPECT_EQ(breakLines(c.text, c.width, tenPerCharacter), c.lines) << c.what;
 }

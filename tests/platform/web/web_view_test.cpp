@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/screen.hpp"
 #include "platform/web_view.hpp"
 #include "support/drawing.hpp"
 #include "support/fake_http.hpp"
+#include "support/log_capture.hpp"
 #include "support/web_pages.hpp"
 #include "support/world.hpp"
 
@@ -46,6 +48,7 @@ struct PageWorld {
         bodies["http://pages.test/webview/ourapp/icon.png"] = shippedPage("icon.png", kRoot);
         bodies[kOffer] = shippedPage("incentive.html", kRoot);
         w.rt().http().setTransport(std::make_unique<testing_support::FakeHttp>(bodies, asked));
+        platform::WebView::setGameOrigins({kRoot});
         view.onMessage = [this](const std::string& m) { messages.push_back(m); };
         view.onLoaded = [this](const std::string& u) { loaded.push_back(u); };
         view.onError = [this](const std::string& e) { errors.push_back(e); };
@@ -102,7 +105,7 @@ TEST(WebView, TheOwnAppsPageIsDrawnInItsRectangleWithItsTextButtonAndPicture) {
 
     const auto app = p.box("app-trelm");
     EXPECT_GT(testing_support::darkPixels(frame, app.x, app.y, app.x + app.w, app.y + app.h), 300) << "the app's name and lines";
-    EXPECT_GT(pixelsLike(frame, app, {0x7f, 0xa7, 0xd0, 255}, 20), 200) << "its picture, fetched from the server";
+    EXPECT_GT(pixelsLike(frame, app, {0x3c, 0x54, 0x68, 255}, 12), 200) << "its picture (the icon's blue), fetched from the server";
     EXPECT_NE(std::find(p.asked.begin(), p.asked.end(), "http://pages.test/webview/ourapp/icon.png"), p.asked.end());
 }
 
@@ -209,4 +212,82 @@ TEST(WebView, JapaneseTextBreaksBetweenCharactersToFitTheView) {
     EXPECT_GE(para.h, 4 * 20) << "at least four lines of 20-pixel text";
 }
 
+// A paragraph's last line never holds one character alone: at ten
+// characters a line, "さ。" would end it by itself; it takes "こ" along.
+TEST(WebView, AParagraphsLastLineTakesTheCharacterBeforeALoneOne) {
+    PageWorld p;
+    p.bodies["http://pages.test/lone"] =
+        "<html><body style=\"margin:0;font-size:20px;background:#ffffff;color:#000000\"><p id=\"para\" style=\"margin:0\">"
+        "あいうえおかきくけこさ。</p></body></html>";
+    p.view.setMargins({20, 200, 420, 284});  // 200 pixels wide: ten characters
+    p.open("http://pages.test/lone");
+    const auto para = p.box("para");
+    ASSERT_GE(para.h, 2 * 20);
+    const Surface& frame = p.renderer.draw();
+    int rightmostInk = -1;  // of the last line
+    for (int y = para.y + para.h - 20; y < para.y + para.h; ++y)
+        for (int x = para.x; x < para.x + para.w; ++x)
+            if (near(frame.pixel(x, y), {0, 0, 0, 255}, 100)) rightmostInk = std::max(rightmostInk, x - para.x);
+    // "。" inks the left of its cell: the third cell begins at 40, the second at 20
+    EXPECT_GT(rightmostInk, 40) << "the last line holds three characters, not \"さ。\" alone";
+}
+
 }  // namespace
+
+TEST(WebView, OnlyTheGamesServersAreFollowedFetchedAndHeard) {
+    PageWorld p;
+    auto linkPage = [](const std::string& href, const std::string& more = "") {
+        return "<html><body style=\"margin:0\"><a id=\"go\" style=\"display:block;height:100px\" href=\"" + href + "\">go</a>" + more +
+               "</body></html>";
+    };
+    p.bodies["http://pages.test/out"] = linkPage("http://other.test/page");
+    p.bodies["http://other.test/page"] = linkPage("trelm:post?action=morvaad_clicked", "<img src=\"pic.png\">");
+    p.bodies["http://other.test/pic.png"] = shippedPage("icon.png", kRoot);
+
+    // A page of the game's links elsewhere: the system's browser gets the address, the view stays.
+    p.open("http://pages.test/out");
+    p.tapAt(p.box("go"));
+    EXPECT_EQ(p.view.url(), "http://pages.test/out");
+    EXPECT_EQ(p.w.rt().handoff().opened(), std::vector<std::string>{"http://other.test/page"});
+
+    // A page the game itself loads from elsewhere is shown, but fetches nothing there and is not heard.
+    platform::log::clear();
+    p.open("http://other.test/page");
+    EXPECT_EQ(p.loaded.back(), "http://other.test/page");
+    EXPECT_EQ(std::count(p.asked.begin(), p.asked.end(), "http://other.test/pic.png"), 0);
+    p.tapAt(p.box("go"));
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_TRUE(test_support::loggedError("cannot show the picture http://other.test/pic.png: it is not on the game's servers"));
+    EXPECT_TRUE(test_support::loggedError("a message from a page off the game's servers is not taken: http://other.test/page"));
+}
+
+TEST(WebView, APageOverTheLimitsShowsTheErrorPageWithOneErrorLine) {
+    PageWorld p;
+    std::string deepDivs;
+    for (int i = 0; i < 256; ++i) deepDivs += "<div>";  // in html and body
+    struct Case {
+        std::string page;
+        const char* why;
+    };
+    const Case cases[] = {
+        {deepDivs, "it is nested more than 256 deep"},
+        {"<div style=\"display:table-cell\"><div style=\"display:table-cell\"><div style=\"display:table-cell\">"
+         "<div style=\"display:table-cell\"><div style=\"display:table-cell\"><div style=\"display:table-cell\">"
+         "<div style=\"display:table-cell\"><div style=\"display:table-cell\"><div style=\"display:table-cell\">x",
+         "its style nests tables or table cells more than 8 deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        platform::log::clear();
+        p.errors.clear();
+        p.bodies["http://pages.test/hostile"] = c.page;
+        p.open("http://pages.test/hostile");
+        EXPECT_TRUE(p.view.failed());
+        ASSERT_EQ(p.errors.size(), 1u);
+        EXPECT_NE(p.errors[0].find(c.why), std::string::npos) << p.errors[0];
+        EXPECT_EQ(std::count_if(platform::log::lines().begin(), platform::log::lines().end(),
+                                [](const auto& l) { return l.level == platform::log::Level::error; }),
+                  1);
+        EXPECT_GT(testing_support::darkPixels(p.renderer.draw(), 20, 200, 620, 400), 100) << "the error page's text";
+    }
+}

@@ -104,6 +104,8 @@ public:
                 long status = 0;
                 curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
                 r = {true, static_cast<int>(status), std::move(t.body), {}};
+                if (char* effective = nullptr; curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+                    r.finalUrl = effective;
             } else if (t.tooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
                 r.error = "the answer is larger than " + std::to_string(t.maxBodyBytes) + " bytes";
             } else {

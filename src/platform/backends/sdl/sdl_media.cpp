@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <librsvg/rsvg.h>
+
+#include <cstdint>
 #include <memory>
-#include <pugixml.hpp>
-#include <sstream>
 
 #include "platform/log.hpp"
 
@@ -65,61 +65,60 @@ std::optional<render::Surface> SdlPictureCodec::decodeBytes(std::string_view byt
 }
 
 namespace {
-// The source with its root sized to the pixels asked for: the rasteriser
-// then draws the view box stretched over exactly that many pixels, at
-// that size, instead of scaling a bitmap of the picture's own size.
-std::optional<std::string> sizedSource(const std::filesystem::path& file, int width, int height, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "it cannot be opened";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_string(text.str().c_str());
-    if (!parsed) {
-        error = std::string("it does not parse: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
-        return std::nullopt;
-    }
-    pugi::xml_node root = doc.document_element();
-    if (std::string_view(root.name()) != "svg") {
-        error = "its root element is not svg";
-        return std::nullopt;
-    }
-    if (!root.attribute("viewBox")) {
-        error = "it has no viewBox";
-        return std::nullopt;
-    }
-    auto set = [&](const char* name, const std::string& value) {
-        pugi::xml_attribute a = root.attribute(name);
-        (a ? a : root.append_attribute(name)).set_value(value.c_str());
-    };
-    set("width", std::to_string(width));
-    set("height", std::to_string(height));
-    set("preserveAspectRatio", "none");
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw);
-    return out.str();
-}
+struct HandleFree {
+    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+struct SurfaceDestroy {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct CairoDestroy {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
 }  // namespace
 
-std::optional<render::Surface> SdlPictureCodec::rasterize(const std::filesystem::path& svgFile, int width, int height,
+std::optional<render::Texture> SdlPictureCodec::rasterize(const std::filesystem::path& svgFile, int width, int height,
                                                           std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "nothing to draw at " + std::to_string(width) + "x" + std::to_string(height);
         return std::nullopt;
     }
-    const auto source = sizedSource(svgFile, width, height, error);
-    if (!source) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    if (!rw) {
-        error = SDL_GetError();
+    GError* failure = nullptr;
+    std::unique_ptr<RsvgHandle, HandleFree> handle(rsvg_handle_new_from_file(svgFile.c_str(), &failure));
+    if (!handle) {
+        error = std::string("it does not parse: ") + (failure ? failure->message : "unreadable");
+        if (failure) g_error_free(failure);
         return std::nullopt;
     }
-    SDL_Surface* drawn = IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    return toSurface(drawn, error);
+    gboolean hasViewBox = FALSE;
+    RsvgRectangle box{};
+    rsvg_handle_get_intrinsic_dimensions(handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+    if (!hasViewBox || box.width <= 0 || box.height <= 0) {
+        error = "it has no viewBox";
+        return std::nullopt;
+    }
+    // Cairo draws straight into the texture's pixels: premultiplied 32-bit
+    // words, 0xAARRGGBB, which become R, G, B, A bytes in place after.
+    render::Texture out(render::Texture::Kind::rgba, width, height);
+    std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(
+        cairo_image_surface_create_for_data(out.data.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4));
+    std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
+    // The view box stretched over the pixels, whatever the picture's own aspect.
+    cairo_scale(cr.get(), width / box.width, height / box.height);
+    const RsvgRectangle viewport{0, 0, box.width, box.height};
+    if (!rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &failure)) {
+        error = std::string("it cannot be drawn: ") + (failure ? failure->message : "unknown");
+        if (failure) g_error_free(failure);
+        return std::nullopt;
+    }
+    cairo_surface_flush(surface.get());
+    for (std::uint8_t* o = out.data.data(); o != out.data.data() + out.data.size(); o += 4) {
+        std::uint32_t p;
+        std::memcpy(&p, o, 4);
+        o[0] = static_cast<std::uint8_t>(p >> 16), o[1] = static_cast<std::uint8_t>(p >> 8);
+        o[2] = static_cast<std::uint8_t>(p), o[3] = static_cast<std::uint8_t>(p >> 24);
+    }
+    out.measureRows();
+    return out;
 }
 
 bool SdlPictureCodec::writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,

@@ -1,5 +1,5 @@
 #pragma once
-// PNG files and SVG sources through SDL_image and text through SDL_ttf, for the shared
+// PNG files through SDL_image, SVG sources through librsvg and text through SDL_ttf, for the shared
 // renderer. Neither needs a display, so headless runs use them too.
 #include <map>
 #include <optional>
@@ -21,7 +21,7 @@ public:
 
     std::optional<render::Surface> decode(const std::filesystem::path& file, std::string& error) override;
     std::optional<render::Surface> decodeBytes(std::string_view bytes, std::string& error) override;
-    std::optional<render::Surface> rasterize(const std::filesystem::path& svgFile, int width, int height,
+    std::optional<render::Texture> rasterize(const std::filesystem::path& svgFile, int width, int height,
                                              std::string& error) override;
     bool writePng(const render::Surface& surface, const std::filesystem::path& file, std::string& error,
                   Channels channels = Channels::rgba) override;
