@@ -33,30 +33,15 @@ LAYOUT = {}   # element -> its box (x, y, w, h) in its view's coordinates
 PICTURES = {}
 
 
-def rect(x, y, w, hh, fill, stroke=INK, width=LINE, rx=0, opacity=None):
-    """house.rect, but a large outlined rectangle with small corners has its
-    outline as four strokes: the rasteriser's cost is each shape's whole
-    extent, and a ring's extent is the whole rectangle."""
-    if not stroke or w * hh < 20000 or rx > 8 or opacity is not None:
-        return h.rect(x, y, w, hh, fill, stroke=stroke, width=width, rx=rx, opacity=opacity)
-    body = h.rect(x, y, w, hh, fill, stroke=None, rx=rx) if fill != "none" else ""
-    x2, y2 = x + w, y + hh
-    for a, b, c, d in ((x, y, x2, y), (x2, y, x2, y2), (x2, y2, x, y2), (x, y2, x, y)):
-        body += line(a, b, c, d, stroke=stroke, width=width)
-    return body
-
-
 def shaded_box(x, y, w, hh, fill, shade_=None, rx=6, width=LINE):
-    """house.shaded_box's look (lit from the upper left, its right and lower
-    edge in the shade colour, or darkened by the ink when it has none) in
-    fewer layers: the rasteriser's cost is each shape's whole extent, so the
-    shade is two strips, not a box under a box."""
+    """house.shaded_box, its shade by the ink thinly when it has no colour of its own."""
+    if shade_ is not None:
+        return h.shaded_box(x, y, w, hh, fill, shade_, rx=rx, width=width)
     s = max(6, min(w, hh) * 0.12)
-    opacity = 0.2 if shade_ is None else None
-    b = rect(x, y, w, hh, fill, stroke=None, rx=rx)
-    b += rect(x + w - s, y, s, hh, shade_ or INK, stroke=None, rx=rx, opacity=opacity)
-    b += rect(x, y + hh - s, w, s, shade_ or INK, stroke=None, rx=rx, opacity=opacity)
-    return b + rect(x, y, w, hh, "none", rx=rx, width=width)
+    return (rect(x, y, w, hh, fill, stroke=None, rx=rx)
+            + rect(x + w - s, y, s, hh, INK, stroke=None, rx=rx, opacity=0.2)
+            + rect(x, y + hh - s, w, s, INK, stroke=None, rx=rx, opacity=0.2)
+            + rect(x, y, w, hh, "none", rx=rx, width=width))
 
 
 def shade(d, opacity=0.16):
@@ -640,22 +625,23 @@ def shreds(cx, cy, r):
 # ==== the start screen and the clear banner ================================================
 
 def start_screen():
-    b = rect(0, 0, 640, 1384, WALL, stroke=None) + rect(0, 0, 640, 40, WALL_SHADE, stroke=None)
-    b += rect(0, 1000 - 24, 640, 24, SKIRTING, stroke=None) + rect(0, 1000, 640, 384, FLOOR, stroke=None) + line(0, 1000, 640, 1000)
-    for cx, cy, r in ((70, 120, 34), (570, 160, 26), (110, 880, 22), (540, 860, 30), (600, 560, 18), (40, 560, 20)):
-        b += frost(cx, cy, r, width=LINE)
-    b += rect(60, 220, 520, 250, UI_PANEL, rx=24)
-    view("bg_st02_0", b)
-    art = rect(200, 470, 240, 170, ICE, rx=20, width=LINE) + rect(206, 476, 228, 60, HIGHLIGHT, stroke=None, rx=16, opacity=0.4)
-    art += mouse(290, 620, 0.9, "right", "happy") + obj(ice, 352, 548, 0.7)
-    picture("bg_st02_0_art", (196, 466, 248, 178), art)
-    for name, colour, shade_, y in (("bg_st02_0_new", UI_BUTTON, UI_BUTTON_SHADE, 657), ("bg_st02_0_con", UI_SECOND, UI_SECOND_SHADE, 817)):
-        body = rect(132, y, 376, 106, shade_, rx=18) + rect(134, y + 2, 372, 88, colour, stroke=None, rx=16) + rect(132, y, 376, 106, "none", rx=18)
-        picture(name, (130, y - 2, 380, 110), body)
-    banner = rect(42, 484, 556, 216, UI_PANEL, rx=24) + rect(60, 500, 520, 184, "none", stroke=ICE, width=LINE, rx=18)
-    for cx, cy in ((92, 530), (548, 654), (548, 530), (92, 654)):
+    """The stage's picture in the shared start frame's plaque, and its clear banner."""
+    x, y, w, hh = 96, 404, 448, 204
+    art = rect(x + 4, y + 4, w - 8, hh - 8, WALL, rx=22)
+    art += rect(x + 8, y + 8, w - 16, 28, WALL_SHADE, stroke=None, rx=16)
+    art += path(f"M{x + 4} {y + 150} L{x + w - 4} {y + 150} L{x + w - 4} {y + hh - 26} Q{x + w - 4} {y + hh - 4} {x + w - 26} {y + hh - 4} "
+                f"L{x + 26} {y + hh - 4} Q{x + 4} {y + hh - 4} {x + 4} {y + hh - 26} Z", fill=FLOOR)
+    for fx, fy, r in ((x + 250, y + 62, 16), (x + 300, y + 100, 10), (x + 40, y + 60, 12)):
+        art += frost(fx, fy, r)
+    art += mouse(x + 110, y + 152, 0.85, "right", "happy")
+    art += obj(beaker, x + 190, y + 152 - 88 * 0.9, 0.9, content="ice")
+    art += device(x + 330, y + 56, 82, 96, "shut")
+    art += rect(x + 4, y + 4, w - 8, hh - 8, "none", rx=22)
+    picture("bg_st02_0_art", (x, y, w, hh), art)
+    banner = rect(42, 424, 556, 216, UI_PANEL, rx=24) + rect(60, 440, 520, 184, "none", stroke=ICE, width=LINE, rx=18)
+    for cx, cy in ((92, 470), (548, 594), (548, 470), (92, 594)):
         banner += frost(cx, cy, 16)
-    picture("txt_clear_2", (40, 482, 560, 220), banner)
+    picture("txt_clear_2", (40, 422, 560, 220), banner)
 
 
 # ==== wall 1: the stick, the mouse's table, the right-hand device ===========================
