@@ -177,11 +177,17 @@ const stages::Steps screwdriverTaken = {
 
 const std::vector<stages::PickUp> pickUps = {
     {"透明_st3_2_weight", item::battery, key::battery,
-     {{disable, "透明_st3_2_weight"}, {hide, "st3_2_weight_battery"}, {hide, "st3_2_cabinet_l_t_battery"}}},
-    {"透明_st3_2_cabinet_r_2", item::cheese, key::cheese, {{disable, "透明_st3_2_cabinet_r_2"}, {hide, "st3_2_cabinet_r_cheese"}},
+     {{disable, "透明_st3_2_weight"},
+      {hide, "st3_2_weight_battery"},
+      {hide, "st3_2_cabinet_l_t_battery"},
+      {hide, "st3_2_r_battery"},
+      {hide, "obj_st03_2_battery"}}},
+    {"透明_st3_2_cabinet_r_2", item::cheese, key::cheese,
+     {{disable, "透明_st3_2_cabinet_r_2"}, {hide, "st3_2_cabinet_r_cheese"}, {hide, "st3_2_r_cheese"}, {hide, "obj_st03_2_cheese"}},
      true},
     {"透明_st3_2_cabinet_l_b", item::emptyFlask, key::emptyFlask,
-     {{disable, "透明_st3_2_cabinet_l_b"}, {hide, "st3_2_cabinet_l_b_flask"}}, true},
+     {{disable, "透明_st3_2_cabinet_l_b"}, {hide, "st3_2_cabinet_l_b_flask"}, {hide, "st3_2_r_flask"}, {hide, "obj_st03_2_flask"}},
+     true},
     {"透明_st3_1_drw_2", item::screwdriver, key::screwdriver, screwdriverTaken, true},
 };
 
@@ -197,24 +203,39 @@ const std::vector<std::string> resetList = {
 // green, then the lever at 2, then the right lamp red.
 const std::vector<stages::RestoreRule> restoreRules = {
     {key::battery,
-     {{disable, "透明_st3_2_weight"}, {hide, "st3_2_weight_battery"}, {hide, "st3_2_cabinet_l_t_battery"}, {give, item::battery}}},
+     {{disable, "透明_st3_2_weight"},
+      {hide, "st3_2_weight_battery"},
+      {hide, "st3_2_cabinet_l_t_battery"},
+      {hide, "st3_2_r_battery"},
+      {hide, "obj_st03_2_battery"},
+      {give, item::battery}}},
     {key::boxCoverOpened, {{disable, "透明_st3_2_pro_z_1"}, {hide, "st3_2_pro_z_cover"}, {enable, "透明_st3_2_pro_z_2"}}},
     {key::batteryInBox,
      {{take, item::battery}, {disable, "透明_st3_2_pro_z_2"}, {disable, "透明_st3_2_pro_1"}, {show, "st3_2_pro_z_cover"},
-      {show, "st3_2_pro_001"}, {show, "st3_2_cabinet_r_t_001"}, {show, "st3_2_pro_btn"}, {show, "st3_2_pro_btn_b"},
+      {show, "st3_2_pro_001"}, {show, "st3_2_cabinet_r_t_001"}, {show, "st3_2_r_code_001"}, {show, "obj_st03_2_code_001"},
+      {show, "st3_2_pro_btn"}, {show, "st3_2_pro_btn_b"},
       {enable, "透明_st3_2_pro_r"}, {enable, "透明_st3_2_pro_g"}, {enable, "透明_st3_2_pro_b"}, {hint}}},
     {key::codeSolved,
      {{disable, "透明_st3_2_pro_r"}, {disable, "透明_st3_2_pro_b"}, {disable, "透明_st3_2_pro_g"},
-      {disable, "透明_st3_2_cabinet_r_1"}, {hide, "st3_2_cabinet_r_close"}, {show, "st3_2_cabinet_r_cheese"},
-      {enable, "透明_st3_2_cabinet_r_2"}, {hide, "st3_2_pro_001"}, {hide, "st3_2_cabinet_r_t_001"}, {show, "st3_2_pro_110"},
-      {show, "st3_2_cabinet_r_t_110"}, {hide, "st3_2_pro_btn"}, {hide, "st3_2_pro_btn_r"}, {hide, "st3_2_pro_btn_g"},
+      {disable, "透明_st3_2_cabinet_r_1"}, {hide, "st3_2_cabinet_r_close"}, {hide, "st3_2_r_cabinet_r_close"},
+      {hide, "obj_st03_2_cabinet_r_close"}, {show, "st3_2_cabinet_r_cheese"}, {show, "st3_2_r_cheese"}, {show, "obj_st03_2_cheese"},
+      {enable, "透明_st3_2_cabinet_r_2"}, {hide, "st3_2_pro_001"}, {hide, "st3_2_cabinet_r_t_001"}, {hide, "st3_2_r_code_001"},
+      {hide, "obj_st03_2_code_001"}, {show, "st3_2_pro_110"}, {show, "st3_2_cabinet_r_t_110"}, {show, "st3_2_r_code_110"},
+      {show, "obj_st03_2_code_110"}, {hide, "st3_2_pro_btn"}, {hide, "st3_2_pro_btn_r"}, {hide, "st3_2_pro_btn_g"},
       {hide, "st3_2_pro_btn_b"}, {enable, "透明_st3_2_pro_2"}, {enable, "透明_st3_2_pro_z_3"}}},
-    {key::cheese, {{disable, "透明_st3_2_cabinet_r_2"}, {hide, "st3_2_cabinet_r_cheese"}, {give, item::cheese}, {hint}}},
+    {key::cheese,
+     {{disable, "透明_st3_2_cabinet_r_2"},
+      {hide, "st3_2_cabinet_r_cheese"},
+      {hide, "st3_2_r_cheese"},
+      {hide, "obj_st03_2_cheese"},
+      {give, item::cheese},
+      {hint}}},
     {key::boxCoverOpenedAgain,
      {{disable, "透明_st3_2_pro_z_3"}, {hide, "st3_2_pro_z_cover"}, {enable, "透明_st3_2_pro_z_4"}, {show, "st3_2_pro_z_battery"}}},
     {key::batteryTakenBack,
      {{give, item::battery2}, {disable, "透明_st3_2_pro_z_4"}, {hide, "st3_2_pro_z_battery"}, {hide, "st3_2_pro_110"},
-      {hide, "st3_2_cabinet_r_t_110"}, {hide, "st3_2_pro_001"}, {hide, "st3_2_cabinet_r_t_001"}, {disable, "透明_st3_2_pro_2"}}},
+      {hide, "st3_2_cabinet_r_t_110"}, {hide, "st3_2_r_code_110"}, {hide, "obj_st03_2_code_110"}, {hide, "st3_2_pro_001"},
+      {hide, "st3_2_cabinet_r_t_001"}, {hide, "st3_2_r_code_001"}, {hide, "obj_st03_2_code_001"}, {disable, "透明_st3_2_pro_2"}}},
     {key::leverSwitch,
      {{take, item::cheese}, {disable, "透明_st3_1_nezu_1"}, {give, item::leverSwitch}, {hide, "st3_1_nezu_1"},
       {hide, "st3_1_nezu_anm"}, {hide, "st3_1_nezu_itm"}, {hide, "st3_1_l_nezu"}, {hide, "obj_st03_1_nezu"}, {hint}}},
@@ -223,8 +244,10 @@ const std::vector<stages::RestoreRule> restoreRules = {
       {show, "st3_1_l_swc"}, {enable, "透明_st3_1_pro_l_z_2"}}},
     {key::drawerOpened,
      {{disable, "透明_st3_1_pro_3"}, {disable, "透明_st3_1_pro_4"}, {disable, "透明_st3_1_pro_5"}, {disable, "透明_st3_1_pro_6"},
-      {disable, "透明_st3_1_drw_1"}, {hide, "st3_1_drw_close"}, {enable, "透明_st3_1_drw_2"}, {hide, "st3_1_pro_1000"},
-      {show, "st3_1_pro_2100"}, {hide, "st3_1_pro_l_r"}, {show, "st3_1_pro_l_g"}, {hide, "st3_1_pro_l_b"}}},
+      {disable, "透明_st3_1_drw_1"}, {hide, "st3_1_drw_close"}, {hide, "st3_1_l_drawer_close"}, {hide, "obj_st03_1_drawer_close"},
+      {enable, "透明_st3_1_drw_2"}, {hide, "st3_1_pro_1000"}, {show, "st3_1_pro_2100"}, {hide, "st3_1_pro_l_r"},
+      {show, "st3_1_pro_l_g"}, {hide, "st3_1_pro_l_b"}, {hide, "st3_1_l_lamp_l_r"}, {show, "st3_1_l_lamp_l_g"},
+      {hide, "st3_1_l_lamp_l_b"}, {hide, "obj_st03_1_lamp_l_r"}, {show, "obj_st03_1_lamp_l_g"}, {hide, "obj_st03_1_lamp_l_b"}}},
     {key::screwdriver, [] {
          stages::Steps s{{give, item::screwdriver}};
          s.insert(s.end(), screwdriverTaken.begin(), screwdriverTaken.end());
@@ -235,8 +258,11 @@ const std::vector<stages::RestoreRule> restoreRules = {
     {key::batteryInLamp,
      {{take, item::battery2}, {show, "st3_1_pro_r_z_cover"}, {show, "st3_1_pro_r"}, {hide, "st3_1_pro_2100"},
       {show, "st3_1_pro_2110"}, {show, "st3_1_pro_r_r"}, {hide, "st3_1_pro_r_g"}, {hide, "st3_1_pro_r_b"},
-      {disable, "透明_st3_1_pro_7a"}, {enable, "透明_st3_1_pro_8a"}, {enable, "透明_st3_1_pro_9a"}, {hide, "st3_1_pro_l_r"},
-      {show, "st3_1_pro_l_g"}, {hide, "st3_1_pro_l_b"}, {enable, "透明_st3_1_pro_4a"}, {disable, "透明_st3_1_pro_5a"},
+      {show, "st3_1_l_lamp_r_r"}, {hide, "st3_1_l_lamp_r_g"}, {hide, "st3_1_l_lamp_r_b"}, {show, "obj_st03_1_lamp_r_r"},
+      {hide, "obj_st03_1_lamp_r_g"}, {hide, "obj_st03_1_lamp_r_b"}, {disable, "透明_st3_1_pro_7a"}, {enable, "透明_st3_1_pro_8a"},
+      {enable, "透明_st3_1_pro_9a"}, {hide, "st3_1_pro_l_r"}, {show, "st3_1_pro_l_g"}, {hide, "st3_1_pro_l_b"},
+      {hide, "st3_1_l_lamp_l_r"}, {show, "st3_1_l_lamp_l_g"}, {hide, "st3_1_l_lamp_l_b"}, {hide, "obj_st03_1_lamp_l_r"},
+      {show, "obj_st03_1_lamp_l_g"}, {hide, "obj_st03_1_lamp_l_b"}, {enable, "透明_st3_1_pro_4a"}, {disable, "透明_st3_1_pro_5a"},
       {enable, "透明_st3_1_pro_6a"}, {disable, "透明_st3_1_pro_l_z_2"}, {disable, "透明_st3_1_pro_l_z_3"},
       {disable, "透明_st3_1_pro_l_z_2a"}, {enable, "透明_st3_1_pro_l_z_3a"}, {hint}}},
     {key::cap,
@@ -244,14 +270,21 @@ const std::vector<stages::RestoreRule> restoreRules = {
       {give, item::cap}}},
     {key::handle,
      {{disable, "透明_st3_2_tap_r_2"}, {hide, "st3_2_tap_r_handle"}, {hide, "st3_2_sink_r_handle"}, {hide, "st3_2_l_tap_r"},
-      {give, item::handle}}},
+      {hide, "obj_st03_2_handle_r"}, {give, item::handle}}},
     {key::handleFitted,
      {{take, item::handle}, {disable, "透明_st3_2_tap_l_1"}, {disable, "透明_st3_2_sink_l_1"}, {show, "st3_2_tap_l_handle"},
-      {show, "st3_2_sink_l_handle"}, {show, "st3_2_l_tap_l"}, {enable, "透明_st3_2_sink_l_2"}, {hint}}},
+      {show, "st3_2_sink_l_handle"}, {show, "st3_2_l_tap_l"}, {show, "obj_st03_2_handle_l"}, {enable, "透明_st3_2_sink_l_2"}, {hint}}},
     {key::capAsEye,
      {{take, item::cap}, {disable, "透明_st3_2_bear_1"}, {show, "st3_2_bear_eye"}, {show, "st3_2_r_eye"},
-      {show, "st3_2_cabinet_l_t_eye"}, {hide, "st3_2_cabinet_l_b_close"}, {enable, "透明_st3_2_cabinet_l_b"}}},
-    {key::emptyFlask, {{give, item::emptyFlask}, {disable, "透明_st3_2_cabinet_l_b"}, {hide, "st3_2_cabinet_l_b_flask"}, {hint}}},
+      {show, "st3_2_cabinet_l_t_eye"}, {hide, "st3_2_cabinet_l_b_close"}, {hide, "st3_2_r_cabinet_l_b_close"},
+      {hide, "obj_st03_2_cabinet_l_b_close"}, {enable, "透明_st3_2_cabinet_l_b"}}},
+    {key::emptyFlask,
+     {{give, item::emptyFlask},
+      {disable, "透明_st3_2_cabinet_l_b"},
+      {hide, "st3_2_cabinet_l_b_flask"},
+      {hide, "st3_2_r_flask"},
+      {hide, "obj_st03_2_flask"},
+      {hint}}},
     {key::filledFlask, {{take, item::emptyFlask}, {give, item::filledFlask}, {disable, "透明_st3_2_sink_l_2"}}},
 };
 
@@ -297,29 +330,32 @@ const stages::StageData stage3{
 constexpr int codeAnswer = 0b110;
 constexpr int codeAfterBattery = 0b001;
 constexpr const char* boxButtons[] = {"st3_2_pro_btn_r", "st3_2_pro_btn_g", "st3_2_pro_btn_b"};
-// The lamp code of the box and its copy seen from the cabinet top, by code (000 shows none).
-struct CodePair {
-    const char* box;
-    const char* cabinetTop;
-};
-constexpr CodePair codePairs[8] = {
-    {nullptr, nullptr},
-    {"st3_2_pro_001", "st3_2_cabinet_r_t_001"},
-    {"st3_2_pro_010", "st3_2_cabinet_r_t_010"},
-    {"st3_2_pro_011", "st3_2_cabinet_r_t_011"},
-    {"st3_2_pro_100", "st3_2_cabinet_r_t_100"},
-    {"st3_2_pro_101", "st3_2_cabinet_r_t_101"},
-    {"st3_2_pro_110", "st3_2_cabinet_r_t_110"},
-    {"st3_2_pro_111", "st3_2_cabinet_r_t_111"},
+// The lamp code's pictures by code (000 shows none): the box's, and the
+// same code seen from the cabinet top, in the cabinets' close-up and in the room.
+constexpr const char* codePictures[8][4] = {
+    {},
+    {"st3_2_pro_001", "st3_2_cabinet_r_t_001", "st3_2_r_code_001", "obj_st03_2_code_001"},
+    {"st3_2_pro_010", "st3_2_cabinet_r_t_010", "st3_2_r_code_010", "obj_st03_2_code_010"},
+    {"st3_2_pro_011", "st3_2_cabinet_r_t_011", "st3_2_r_code_011", "obj_st03_2_code_011"},
+    {"st3_2_pro_100", "st3_2_cabinet_r_t_100", "st3_2_r_code_100", "obj_st03_2_code_100"},
+    {"st3_2_pro_101", "st3_2_cabinet_r_t_101", "st3_2_r_code_101", "obj_st03_2_code_101"},
+    {"st3_2_pro_110", "st3_2_cabinet_r_t_110", "st3_2_r_code_110", "obj_st03_2_code_110"},
+    {"st3_2_pro_111", "st3_2_cabinet_r_t_111", "st3_2_r_code_111", "obj_st03_2_code_111"},
 };
 
 // ==== the colour-lamp device's pictures =================================================
 // Colours as the display's digits name them.
 constexpr int dark = 0, red = 1, green = 2, blue = 3;
 constexpr st13::Lamp leftLamp{{"st3_1_pro_l_r", "st3_1_pro_l_g", "st3_1_pro_l_b"},
-                              {"透明_st3_1_pro_4a", "透明_st3_1_pro_5a", "透明_st3_1_pro_6a"}};
+                              {"透明_st3_1_pro_4a", "透明_st3_1_pro_5a", "透明_st3_1_pro_6a"},
+                              {{"st3_1_l_lamp_l_r", "obj_st03_1_lamp_l_r"},
+                               {"st3_1_l_lamp_l_g", "obj_st03_1_lamp_l_g"},
+                               {"st3_1_l_lamp_l_b", "obj_st03_1_lamp_l_b"}}};
 constexpr st13::Lamp rightLamp{{"st3_1_pro_r_r", "st3_1_pro_r_g", "st3_1_pro_r_b"},
-                               {"透明_st3_1_pro_7a", "透明_st3_1_pro_8a", "透明_st3_1_pro_9a"}};
+                               {"透明_st3_1_pro_7a", "透明_st3_1_pro_8a", "透明_st3_1_pro_9a"},
+                               {{"st3_1_l_lamp_r_r", "obj_st03_1_lamp_r_r"},
+                                {"st3_1_l_lamp_r_g", "obj_st03_1_lamp_r_g"},
+                                {"st3_1_l_lamp_r_b", "obj_st03_1_lamp_r_b"}}};
 // The left lamp's buttons until the right lamp has its battery.
 constexpr const char* leftPhase1[] = {"透明_st3_1_pro_4", "透明_st3_1_pro_5", "透明_st3_1_pro_6"};
 constexpr const char* leverAt1 = "st3_1_pro_l_z_anm";
@@ -372,7 +408,7 @@ platform::Routine st13::onTap透明_st3_2_pro_z_2(SceneObject&) {
     show("st3_2_pro_z_battery");
     co_await wait(1);
     show("st3_2_pro_z_cover");
-    showCodePair(codeAfterBattery);
+    showCode(codeAfterBattery);
     co_await wait(2);
     sound("progress");
     closeCloseUp();
@@ -403,7 +439,7 @@ platform::Routine st13::pressBoxButton(const char* button) {
 platform::Routine st13::chk_color() {
     int code = 0;
     for (const char* button : boxButtons) code = code * 2 + (isShown(button) ? 1 : 0);
-    showCodePair(code);
+    showCode(code);
     if (code != codeAnswer) {
         co_await wait(0.1);
         co_return;
@@ -422,9 +458,9 @@ platform::Routine st13::chk_color() {
     openCloseUp("up_st3_2_cabinet_r");
     disable(閉じるボタン);
     co_await wait(1.3);
-    hide("st3_2_cabinet_r_close");
-    show("st3_2_cabinet_r_cheese");
-    showCodePair(codeAnswer);  // and no other pair, whatever was pressed meanwhile
+    for (const char* door : {"st3_2_cabinet_r_close", "st3_2_r_cabinet_r_close", "obj_st03_2_cabinet_r_close"}) hide(door);
+    for (const char* cheese : {"st3_2_cabinet_r_cheese", "st3_2_r_cheese", "obj_st03_2_cheese"}) show(cheese);
+    showCode(codeAnswer);  // and no other code, whatever was pressed meanwhile
     hide("st3_2_pro_btn");
     for (const char* button : boxButtons) hide(button);
     co_await wait(0.5);
@@ -435,11 +471,10 @@ platform::Routine st13::chk_color() {
     co_await wait(0.1);
 }
 
-void st13::showCodePair(int code) {
+void st13::showCode(int code) {
     for (int c = 1; c < 8; ++c) {
         const bool shown = c == code;
-        shown ? show(codePairs[c].box) : hide(codePairs[c].box);
-        shown ? show(codePairs[c].cabinetTop) : hide(codePairs[c].cabinetTop);
+        for (const char* picture : codePictures[c]) shown ? show(picture) : hide(picture);
     }
 }
 
@@ -461,7 +496,7 @@ void st13::onTap透明_st3_2_pro_z_4(SceneObject&) {
     setKey(key::batteryTakenBack);
     disable("透明_st3_2_pro_z_4");
     hide("st3_2_pro_z_battery");
-    showCodePair(0);
+    showCode(0);
     disable("透明_st3_2_pro_2");
     closeCloseUp();
     openCloseUp(item::battery);  // both batteries show the one close-up
@@ -505,7 +540,8 @@ platform::Routine st13::onTap透明_st3_2_tap_r_2(SceneObject&) {
     show("st3_2_tap_r_handle_anm_04");
     co_await wait(1);
     for (const char* picture : {"st3_2_tap_r_handle_anm_01", "st3_2_tap_r_handle_anm_02", "st3_2_tap_r_handle_anm_03",
-                                "st3_2_tap_r_handle_anm_04", "st3_2_tap_r_handle", "st3_2_sink_r_handle", "st3_2_l_tap_r"})
+                                "st3_2_tap_r_handle_anm_04", "st3_2_tap_r_handle", "st3_2_sink_r_handle", "st3_2_l_tap_r",
+                                "obj_st03_2_handle_r"})
         hide(picture);
     co_await wait(2.5);
     sound("get");
@@ -536,9 +572,7 @@ platform::Routine st13::onTap透明_st3_2_tap_l_1(SceneObject&) {
     sound("progress");
     for (const char* frame : {"st3_2_tap_l_anm_01", "st3_2_tap_l_anm_02", "st3_2_tap_l_anm_03", "st3_2_tap_l_anm_04"})
         hide(frame);
-    show("st3_2_tap_l_handle");
-    show("st3_2_sink_l_handle");
-    show("st3_2_l_tap_l");
+    for (const char* handle : {"st3_2_tap_l_handle", "st3_2_sink_l_handle", "st3_2_l_tap_l", "obj_st03_2_handle_l"}) show(handle);
     co_await wait(1.8);
     closeCloseUp();  // back to the sink
     enable("透明_st3_2_sink_l_2");
@@ -604,7 +638,7 @@ platform::Routine st13::onTap透明_st3_2_bear_1(SceneObject&) {
     disable(閉じるボタン);
     co_await wait(1.5);
     sound("progress");
-    hide("st3_2_cabinet_l_b_close");
+    for (const char* door : {"st3_2_cabinet_l_b_close", "st3_2_r_cabinet_l_b_close", "obj_st03_2_cabinet_l_b_close"}) hide(door);
     co_await wait(0.5);
     enable(閉じるボタン);
     enable("透明_st3_2_cabinet_l_b");
@@ -650,7 +684,10 @@ int st13::litColour(const Lamp& lamp) {
 }
 
 void st13::light(const Lamp& lamp, int colour) {
-    for (int c = red; c <= blue; ++c) c == colour ? show(lamp.lit[c - 1]) : hide(lamp.lit[c - 1]);
+    for (int c = red; c <= blue; ++c) {
+        c == colour ? show(lamp.lit[c - 1]) : hide(lamp.lit[c - 1]);
+        for (const char* copy : lamp.seen[c - 1]) c == colour ? show(copy) : hide(copy);
+    }
 }
 
 void st13::showDisplay() {
@@ -746,7 +783,7 @@ platform::Routine st13::lock_st3_2100() {
     openCloseUp("up_st3_1_drw");
     disable(閉じるボタン);
     co_await wait(1.5);
-    hide("st3_1_drw_close");
+    for (const char* front : {"st3_1_drw_close", "st3_1_l_drawer_close", "obj_st03_1_drawer_close"}) hide(front);
     co_await wait(0.5);
     enable(閉じるボタン);
     if (isShown("st3_1_drw_driver"))
@@ -874,6 +911,7 @@ platform::Routine st13::lock_st3_1230() {
     disable(閉じるボタン);
     co_await wait(1.5);
     hide("st3_1_r_close");
+    hide("obj_st03_1_door_close");
     co_await wait(0.5);
     enable(閉じるボタン);
     enable("透明_st3_1_r_3");

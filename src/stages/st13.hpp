@@ -50,17 +50,19 @@ public:
     platform::Routine onTap透明_st3_1_pro_9a(SceneObject& me);
     platform::Routine onTap透明_st3_1_stand_1(SceneObject& me);
 
-    // A lamp of the device: its pictures and its phase-2 spots, red, green, blue.
+    // A lamp of the device: its pictures and its phase-2 spots, red, green,
+    // blue, and its pictures as the desk and the room show it, lit with it.
     struct Lamp {
         const char* lit[3];
         const char* spot[3];
+        const char* seen[3][2];
     };
 
 private:
-    // The box: its code pair follows its buttons; 110 opens the right cabinet.
+    // The box: its lamp code follows its buttons; 110 opens the right cabinet.
     platform::Routine pressBoxButton(const char* button);
     platform::Routine chk_color();
-    void showCodePair(int code);
+    void showCode(int code);
 
     // The lamp device. Its whole state is which of its pictures are shown.
     void 初期化();

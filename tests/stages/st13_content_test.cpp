@@ -5,6 +5,7 @@
 #include "platform/element.hpp"
 #include "stages/stage_content.hpp"
 #include "stages/st13.hpp"
+#include "support/stand_ins.hpp"
 
 namespace {
 
@@ -31,4 +32,11 @@ TEST_F(Stage3, EverySpotTakesATapAtItsCentre) {
     EXPECT_EQ(run("expect view Views bg_st03_0\nexpect view UpViews \"\"\nexpect untappable 透明_st3_1_r_3\n"
                   "expect untappable 透明_st3_1_pro_99\nexpect shown st3_1_pro_1000\nexpect shown st3_1_pro_l_r\n"),
               "");
+}
+
+// Every picture is drawn: no stand-in shape or caption, every item picture an SVG.
+TEST_F(Stage3, EveryPictureIsDrawn) {
+    st13& s = stage();
+    EXPECT_EQ(lines(test_support::standIns("st13")), "");
+    EXPECT_EQ(lines(stage_testing::undrawnItemPictures(s)), "");
 }

@@ -72,10 +72,17 @@ EYE_Y = 560
 
 
 def fmt(v):
-    return f"{v:.1f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
+    return f"{v:.4f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
 
 
 def attrs(**kw):
+    # A shape's opacity is written as its fill's and stroke's: librsvg draws
+    # an element's `opacity` through a layer as large as the whole picture.
+    if kw.get("opacity") is not None:
+        o = kw.pop("opacity")
+        kw["fill_opacity"] = o
+        if kw.get("stroke") not in (None, "none"):
+            kw["stroke_opacity"] = o
     out = []
     for k, v in kw.items():
         if v is None:

@@ -32,6 +32,10 @@ IntRect areaRect(const Screen& screen) {
 
 int textureSide(int pixels) { return std::clamp(pixels, 1, Renderer::maxTextureSide); }
 
+bool contains(const IntRect& outer, const IntRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 Renderer::Renderer(Runtime& runtime, PictureCodec& pictures, FontRasterizer& fonts)
@@ -56,32 +60,45 @@ const Surface& Renderer::draw(const Screen& screen) {
 
 void Renderer::drawItems(std::size_t from, std::size_t to) {
     const IntRect visible = areaRect(screen_);
-    // What lies under an opaque picture covering the whole area (a close-up
-    // over its room) is not drawn, so its textures are not kept for it.
-    for (std::size_t i = to; i-- > from;)
-        if (coversArea(items_[i], visible)) {
-            from = i;
-            break;
+    // An opaque picture hides what lies wholly inside it (a close-up over its
+    // room, a sequence's frame over the one before): what it hides is not
+    // drawn, so no texture is made or kept for it. Found from the top down.
+    hidden_.assign(to - from, false);
+    covers_.clear();
+    for (std::size_t i = to; i-- > from;) {
+        const IntRect where = pixelRect(items_[i].world, screen_);
+        const IntRect shown = where.intersect(visible);
+        if (shown.empty() || std::any_of(covers_.begin(), covers_.end(), [&](const IntRect& c) { return contains(c, shown); })) {
+            hidden_[i - from] = true;
+            continue;
         }
+        if (hidesWhatIsUnder(items_[i], where, shown, visible)) covers_.push_back(shown);
+        else if (auto* image = dynamic_cast<const Image*>(items_[i].graphic); image && !image->sprite.empty())
+            touchPicture(image->sprite.path, textureSide(where.w), textureSide(where.h));
+    }
+    // Every picture this frame shows is marked used: what else is held, the
+    // last view's pictures, goes before this view's new ones are made.
+    cache_.dropUnusedNow(pictureKeyPrefix);
     for (std::size_t i = from; i < to; ++i) {
+        if (hidden_[i - from]) continue;
         const DrawItem& item = items_[i];
         const IntRect where = pixelRect(item.world, screen_);
-        if (where.intersect(visible).empty()) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);
         else if (auto* text = dynamic_cast<const Text*>(item.graphic)) drawText(*text, where);
     }
 }
 
-bool Renderer::coversArea(const DrawItem& item, IntRect visible) {
+// Large opaque pictures and plain rectangles only: a small one hides little,
+// and each cover is tried against every item under it.
+bool Renderer::hidesWhatIsUnder(const DrawItem& item, IntRect where, IntRect shown, IntRect visible) {
     const auto* image = dynamic_cast<const Image*>(item.graphic);
     if (!image || image->color.a < 1) return false;
-    const IntRect where = pixelRect(item.world, screen_);
-    if (where.x > visible.x || where.y > visible.y || where.x + where.w < visible.x + visible.w ||
-        where.y + where.h < visible.y + visible.h)
-        return false;
+    if (static_cast<long long>(shown.w) * shown.h * 16 < static_cast<long long>(visible.w) * visible.h) return false;
     if (image->sprite.empty()) return image->placeholder.shape.empty() && image->placeholder.caption.empty();
     const Texture* t = pictureTexture(image->sprite.path, textureSide(where.w), textureSide(where.h));
-    if (!t || t->kind != Texture::Kind::rgba || t->rows.size() != static_cast<std::size_t>(t->height)) return false;
+    if (!t || t->kind != Texture::Kind::rgba || t->width != where.w || t->height != where.h ||
+        t->rows.size() != static_cast<std::size_t>(t->height))
+        return false;
     return std::all_of(t->rows.begin(), t->rows.end(), [&](const Texture::Row& r) { return r.opaqueBegin == 0 && r.opaqueEnd == t->width; });
 }
 
@@ -147,8 +164,16 @@ void Renderer::drawText(const Text& text, IntRect where) {
     composite(frame_, *mask, {where.x, where.y + (where.h - mask->height) / 2, mask->width, mask->height}, tintOf(text.color));
 }
 
+std::string Renderer::sizedPictureKey(const std::string& path, int width, int height) {
+    return pictureKeyPrefix + path + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+void Renderer::touchPicture(const std::string& path, int width, int height) {
+    if (!cache_.find(sizedPictureKey(path, width, height))) cache_.find(pictureKeyPrefix + path);  // a PNG's decoded source
+}
+
 const Texture* Renderer::pictureTexture(const std::string& path, int width, int height) {
-    const std::string sizedKey = "picture:" + path + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string sizedKey = sizedPictureKey(path, width, height);
     if (const Texture* t = cache_.find(sizedKey)) return t;
     if (noPicture_.contains(path)) return nullptr;
     auto file = runtime_.resources().imageFile(path);
@@ -178,7 +203,7 @@ const Texture* Renderer::svgTexture(const std::filesystem::path& file, const std
 // A PNG file is decoded once and resampled to each size it is drawn at.
 const Texture* Renderer::bitmapTexture(const std::filesystem::path& file, const std::string& path, const std::string& sizedKey,
                                        int width, int height) {
-    const std::string sourceKey = "picture:" + path;
+    const std::string sourceKey = pictureKeyPrefix + path;
     const Texture* source = cache_.get(sourceKey, [&]() -> std::optional<Texture> {
         std::string error;
         auto decoded = pictures_.decode(file, error);

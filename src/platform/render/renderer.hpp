@@ -54,8 +54,8 @@ public:
 
 private:
     void drawItems(std::size_t from, std::size_t to);
-    // The item is an opaque picture (or plain rectangle) over the whole visible area.
-    bool coversArea(const DrawItem& item, IntRect visible);
+    // The item is a large opaque picture (or plain rectangle): what lies wholly inside it is hidden.
+    bool hidesWhatIsUnder(const DrawItem& item, IntRect where, IntRect shown, IntRect visible);
     void drawImage(const Image& image, IntRect where);
     void drawText(const Text& text, IntRect where);
     // A stand-in: its shape, then its caption.
@@ -68,6 +68,10 @@ private:
     void drawParticles();
     // The picture's texture at that size; null when it has no readable file.
     const Texture* pictureTexture(const std::string& path, int width, int height);
+    static constexpr const char* pictureKeyPrefix = "picture:";
+    static std::string sizedPictureKey(const std::string& path, int width, int height);
+    // Marks the picture's texture used this frame, if it is held.
+    void touchPicture(const std::string& path, int width, int height);
     const Texture* svgTexture(const std::filesystem::path& file, const std::string& sizedKey, int width, int height);
     const Texture* bitmapTexture(const std::filesystem::path& file, const std::string& path, const std::string& sizedKey,
                                  int width, int height);
@@ -79,6 +83,8 @@ private:
     // Pictures with no file, or one that failed to decode (reported once): placeholders stand in.
     std::unordered_set<std::string> noPicture_;
     std::vector<DrawItem> items_;
+    std::vector<bool> hidden_;     // per item of the range being drawn
+    std::vector<IntRect> covers_;  // the opaque pictures over it, top down
     Surface frame_;
     Screen screen_;  // the one being drawn at
     float scale_{1};

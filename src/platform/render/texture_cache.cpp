@@ -18,6 +18,18 @@ const Texture* TextureCache::get(const std::string& key, const std::function<std
     return &it->second.texture;
 }
 
+void TextureCache::dropUnusedNow(std::string_view prefix) {
+    if (bytes_ <= budgetBytes) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed != frame_ && std::string_view(it->first).starts_with(prefix)) {
+            bytes_ -= it->second.texture.bytes();
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextureCache::endFrame() {
     const bool over = bytes_ > budgetBytes;
     for (auto it = entries_.begin(); it != entries_.end();) {

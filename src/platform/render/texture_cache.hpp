@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/render/surface.hpp"
@@ -27,6 +28,9 @@ public:
     const Texture* find(const std::string& key);
     // The texture under `key`, made by `make` when missing; null when `make` answers none (asked again next time).
     const Texture* get(const std::string& key, const std::function<std::optional<Texture>()>& make);
+    // Over budget, forgets at once what this frame has not used among the
+    // textures whose key starts with `prefix`.
+    void dropUnusedNow(std::string_view prefix);
     // Ends a frame: forgets what has not been used for long (or this frame, over budget).
     void endFrame();
     void clear();

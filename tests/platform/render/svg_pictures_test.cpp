@@ -126,23 +126,22 @@ TEST(StandInCheck, ReportsPicturesWithoutSourceShapesAndCaptions) {
     EXPECT_EQ(lines, "missing: the picture Images/svg/missing has no file\n");
 }
 
-// A picture wholly under an opaque one that covers the area is not drawn,
-// so no texture is made or kept for it; once the cover goes, or lets it
-// show through, it is.
-TEST(SvgCover, APictureUnderAnOpaqueCoverIsNotDrawn) {
+// A picture wholly under an opaque one is not drawn, so no texture is made
+// or kept for it; once the cover goes, or lets it show through, it is.
+TEST(SvgCover, APictureUnderAnOpaqueOneIsNotDrawn) {
     testing_support::World w;
     CountingCodec codec;
     platform::render::Renderer renderer{w.rt(), codec, testing_support::fonts()};
     ASSERT_TRUE(w.rt().scenes().load("svg_cover"));
     w.rt().completeLoads();
     const Surface& frame = renderer.draw();
-    EXPECT_EQ(codec.rasterized, 1) << "only the cover";
+    EXPECT_EQ(codec.rasterized, 1) << "only the close-up over the whole area";
     EXPECT_TRUE(near(frame.pixel(10, 10), {0x30, 0x80, 0x30, 255}));
-    auto& cover = *w.element("closeup").get<platform::Image>();
-    cover.color.a = 0.5f;
+    w.element("closeup").get<platform::Image>()->setEnabled(false);
+    EXPECT_TRUE(near(renderer.draw().pixel(10, 10), black)) << "the room";
+    EXPECT_EQ(codec.rasterized, 3) << "the room and the panel, not the picture inside the panel";
+    auto& panel = *w.element("panel").get<platform::Image>();
+    panel.color.a = 0.5f;
     renderer.draw();
-    EXPECT_EQ(codec.rasterized, 2) << "a cover that lets it show through";
-    cover.color.a = 1;
-    cover.setEnabled(false);
-    EXPECT_TRUE(near(renderer.draw().pixel(10, 10), black));
+    EXPECT_EQ(codec.rasterized, 4) << "a panel that lets it show through";
 }
