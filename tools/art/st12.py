@@ -603,7 +603,12 @@ def balloon(cx, cy, r, with_match=True):
     b = path(f"M{fmt(cx)} {fmt(cy + r * 1.2)} C{fmt(cx - r * 0.2)} {fmt(cy + r * 1.7)} {fmt(cx + r * 0.3)} {fmt(cy + r * 2.1)} {fmt(cx)} {fmt(cy + r * 2.7)}", width=LINE_FINE)
     b += ellipse(cx, cy, r, r * 1.2, RED)
     if with_match:
-        b += group("match_inside", matchbox(LINE_FINE * 100 / (r * 0.9)), f"translate({fmt(cx - r * 0.45)} {fmt(cy - r * 0.3)}) scale({fmt(r * 0.9 / 100)})").replace("<g ", '<g opacity="0.45" ', 1)
+        # the matchbox's shadow through the rubber: each shape see-through, not the group (a group's
+        # opacity is drawn through a layer as large as the picture)
+        mx, my, mw = cx - r * 0.45, cy - r * 0.1, r * 0.9
+        b += path(f"M{fmt(mx)} {fmt(my + mw * 0.16)} L{fmt(mx + mw * 0.2)} {fmt(my)} L{fmt(mx + mw)} {fmt(my)} L{fmt(mx + mw)} {fmt(my + mw * 0.32)} "
+                  f"L{fmt(mx + mw * 0.8)} {fmt(my + mw * 0.48)} L{fmt(mx)} {fmt(my + mw * 0.48)} Z", fill=RED_SHADE, width=LINE_FINE, opacity=0.7)
+        b += rect(mx + mw * 0.05, my + mw * 0.24, mw * 0.7, mw * 0.08, YELLOW, stroke=None, opacity=0.7)
     b += path(f"M{fmt(cx + r * 0.7)} {fmt(cy - r * 0.6)} C{fmt(cx + r * 1.1)} {fmt(cy + r * 0.2)} {fmt(cx + r * 0.6)} {fmt(cy + r)} {fmt(cx)} {fmt(cy + r * 1.2)} "
               f"C{fmt(cx + r * 0.5)} {fmt(cy + r * 0.8)} {fmt(cx + r * 0.8)} {fmt(cy)} {fmt(cx + r * 0.7)} {fmt(cy - r * 0.6)} Z", fill=RED_SHADE, stroke=None, opacity=0.6)
     b += ellipse(cx - r * 0.4, cy - r * 0.5, r * 0.18, r * 0.3, HIGHLIGHT, stroke=None, opacity=0.8)
