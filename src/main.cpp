@@ -124,6 +124,9 @@ int main(int argc, char** argv) {
     explore->add_option("--max-states", exploring.maxStates, "stop the search after this many states")->capture_default_str();
     explore->add_option("--json", exploring.jsonFile, "also write the report as JSON to this file");
     explore->add_option("--scripts", exploring.scriptsDir, "also write each finding's reproducer into this folder");
+    explore->add_option("--threads", exploring.threads,
+                        "search with this many threads, each with a world of its own (default: the cores the program may use)")
+        ->check(CLI::PositiveNumber);
     app.fallthrough();
     CLI11_PARSE(app, argc, argv);
 

@@ -80,5 +80,6 @@ BENCHMARK_CAPTURE(BM_ViewFirstFrame, st11, "st11")->UseManualTime()->Unit(benchm
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st12, "st12")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st13, "st13")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st17, "st17")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ViewFirstFrame, st18, "st18")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

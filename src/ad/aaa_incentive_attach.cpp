@@ -19,6 +19,12 @@ void AAAIncentiveAttach::build() {
     auto& view = element().add<WebviewWithEasyMargin>();
     webview = &view;
     view.setCallFromJS(onMessage);
+    // A page that cannot be had closes at once: for the game, the offer was
+    // skipped, so the hint screen takes the next unlock.
+    view.setCallOnError([](const std::string& error) {
+        platform::log::info("CallOnError[" + error + "]");
+        if (onfinish) onfinish(true);
+    });
     view.init();
     view.setMarginWith画面密度(0, 0, 0, 0, 1);  // the page covers the whole screen
     url = plist["url"];

@@ -2,7 +2,7 @@
 // The incentive web advert: an offer page, at the address the slot's
 // configuration gives, whose message tells the game whether the player took
 // the offer. The finish callback is class-wide and is replaced by every
-// unlock attempt; the page's error is never reported to the game.
+// unlock attempt; a page that cannot be had finishes skipped.
 #include <functional>
 #include <string>
 

@@ -6,7 +6,7 @@
 namespace com::velkor::ad {
 
 Ad::Factories& Ad::factories() {
-    static Factories f;
+    thread_local Factories f;
     return f;
 }
 

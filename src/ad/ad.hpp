@@ -15,7 +15,7 @@ namespace com::velkor::ad {
 
 class Ad : public platform::Behaviour {
 public:
-    static inline Ad* instance{nullptr};
+    static inline thread_local Ad* instance{nullptr};
 
     // How each kind of adapter is made for a network: given the new
     // object, the slot and the chosen network; none when the network has

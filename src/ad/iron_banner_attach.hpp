@@ -7,7 +7,7 @@ namespace com::velkor::ad {
 
 class IronBannerAttach : public BannerAttachBase {
 public:
-    static inline bool IronSetuped{false};
+    static inline thread_local bool IronSetuped{false};
 
     IronBannerAttach() : BannerAttachBase({"appKey"}) {}
 

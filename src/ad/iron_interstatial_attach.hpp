@@ -8,7 +8,7 @@ namespace com::velkor::ad {
 
 class IronInterstatialAttach : public IInterstitialAttach {
 public:
-    static inline bool IronSetuped{false};
+    static inline thread_local bool IronSetuped{false};
 
     ParamList plist{"appKey"};
 

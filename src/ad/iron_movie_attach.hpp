@@ -12,7 +12,7 @@ public:
     static constexpr const char* finishLine = "Iron onfinish action";
     static constexpr const char* errorLine = "Iron setOnError action";
 
-    static inline bool IronSetuped{false};
+    static inline thread_local bool IronSetuped{false};
 
     IronMovieAttach() : MovieAttachBase({"appKey"}) {}
 

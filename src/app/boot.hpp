@@ -9,7 +9,7 @@
 
 class boot : public platform::Behaviour {
 public:
-    static inline bool confloaded{false};
+    static inline thread_local bool confloaded{false};
     static constexpr const char* 設定PHP = "c.php?os=#OS#&version=#バージョン#&aid=#aid#";
     static constexpr const char* アクセス解析PHP = "i.php?os=#OS#&version=#バージョン#&aid=#aid#&u=#固有ID#";
 

@@ -29,7 +29,7 @@ private:
 // One particle wherever the player touches the screen; one instance for the run.
 class tapeffect : public platform::Behaviour {
 public:
-    static inline tapeffect* instance{nullptr};
+    static inline thread_local tapeffect* instance{nullptr};
     platform::ParticleEmitter* ps{nullptr};
 
 protected:

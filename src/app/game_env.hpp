@@ -14,7 +14,7 @@ class GameEnv : public platform::Behaviour {
 public:
     using Callback = std::function<void()>;
 
-    static inline GameEnv* instance{nullptr};
+    static inline thread_local GameEnv* instance{nullptr};
     static constexpr const char* 設定PHP = "c.php?os=#OS#&version=#バージョン#&aid=#aid#";
 
     Callback onアプリ一時停止;

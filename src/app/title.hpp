@@ -16,7 +16,7 @@ class title : public platform::Behaviour {
 public:
     using SceneObject = com::velkor::adv::SceneObject;
 
-    static inline bool 自社広告自動表示済み{false};
+    static inline thread_local bool 自社広告自動表示済み{false};
 
     com::velkor::adv::GameViews* Views{nullptr};
     platform::Ref<com::velkor::WebviewWithEasyMargin> 自社広告webview;

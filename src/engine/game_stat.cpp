@@ -40,7 +40,7 @@ namespace {
 // The text last written or read under each key. It decodes, so a write over
 // it needs no check: decoding a save costs several times what writing one does.
 std::map<std::string, std::string, std::less<>>& knownReadable() {
-    static std::map<std::string, std::string, std::less<>> texts;
+    thread_local std::map<std::string, std::string, std::less<>> texts;
     return texts;
 }
 

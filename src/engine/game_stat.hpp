@@ -16,7 +16,7 @@ namespace com::velkor::adv {
 class GameStat : public platform::Behaviour {
 public:
     // The live store, set when the component wakes.
-    static inline GameStat* instance{nullptr};
+    static inline thread_local GameStat* instance{nullptr};
 
     OrderedStringMap 状態リスト;
     int スロット番号{0};

@@ -16,7 +16,7 @@ class ItemBox;
 // run. Copying the selection along with a moving item is no question and
 // is not counted. The explorer reads it to learn whether a move's outcome
 // could depend on the item selected.
-inline std::uint64_t selectionReads{0};
+inline thread_local std::uint64_t selectionReads{0};
 
 class ItemBoxCell : public platform::Behaviour {
 public:

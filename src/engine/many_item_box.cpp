@@ -28,10 +28,19 @@ void manyItemBox::deleteitem(const std::string& itemname) {
 }
 
 void manyItemBox::ボタン再描画() {
-    // The right arrow while items lie beyond the page shown; the left one off the first page.
+    // The right arrow while items lie beyond the page shown; the left one
+    // off the first page. Shown, they react only while the box does.
     const int items = static_cast<int>(割当表.size());
-    if (SceneObject* right = SceneObject::Find("アイテム右ボタン")) right->setアクティブ(アイテムpos * cellsPerPage + cellsPerPage < items);
-    if (SceneObject* left = SceneObject::Find("アイテム左ボタン")) left->setアクティブ(アイテムpos != 0);
+    const SceneObject* self = element().get<SceneObject>();
+    const bool reacts = !self || self->getタップ可();
+    auto place = [reacts](const char* name, bool wanted) {
+        if (SceneObject* arrow = SceneObject::Find(name)) {
+            arrow->set表示可(wanted);
+            arrow->setタップ可(wanted && reacts);
+        }
+    };
+    place("アイテム右ボタン", アイテムpos * cellsPerPage + cellsPerPage < items);
+    place("アイテム左ボタン", アイテムpos != 0);
 }
 
 void manyItemBox::アイテム右スライド() {

@@ -33,7 +33,7 @@ public:
         virtual void onNotification(const Notification& n) = 0;
     };
 
-    static inline platform::Ref<NotificationCenter> _instance;
+    static inline thread_local platform::Ref<NotificationCenter> _instance;
     std::map<std::string, std::vector<platform::Ref<platform::Component>>> notifications;
 
     // The live hub; made on first use on a new element "Velkor Notification Center".

@@ -16,7 +16,7 @@ struct NameHash {
 using Cache = std::unordered_map<std::string, platform::Ref<SceneObject>, NameHash, std::equal_to<>>;
 
 Cache& cache() {
-    static Cache c;
+    thread_local Cache c;
     return c;
 }
 

@@ -28,7 +28,7 @@ public:
 
     // The name cache: switched on once by the game environment, emptied
     // before every scene change.
-    static inline bool キャッシュをする{false};
+    static inline thread_local bool キャッシュをする{false};
 
     static SceneObject* Find(std::string_view objname);
     static void キャッシュリセット();

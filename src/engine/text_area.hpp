@@ -22,7 +22,7 @@ protected:
 // A placeholder component with no behaviour; nothing sets its instance.
 class GameSound : public platform::Behaviour {
 public:
-    static inline GameSound* instance{nullptr};
+    static inline thread_local GameSound* instance{nullptr};
 };
 
 }  // namespace com::velkor::adv

@@ -1,7 +1,11 @@
 #include "explore/command.hpp"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "explore/report.hpp"
 #include "explore/search.hpp"
@@ -9,9 +13,24 @@
 
 namespace explore {
 
+namespace {
+
+// The cores this process may run on (taskset and cgroups' cpusets count).
+int usableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 int runCommand(const CommandOptions& o) {
     World world(o.contentDir, o.stage);
-    const Result result = search(world, {o.maxStates});
+    Options options;
+    options.maxStates = o.maxStates;
+    options.threads = o.threads > 0 ? o.threads : usableCores();
+    options.anotherWorld = [&o] { return std::make_unique<World>(o.contentDir, o.stage); };
+    const Result result = search(world, options);
     writeText(std::cout, result);
     if (!o.jsonFile.empty()) {
         std::ofstream json(o.jsonFile);

@@ -16,6 +16,7 @@ struct CommandOptions {
     std::size_t maxStates{Options{}.maxStates};
     std::string jsonFile;    // empty: no JSON
     std::string scriptsDir;  // empty: the reproducers only in the report
+    int threads{0};          // 0: one a core the program may run on
 };
 
 int runCommand(const CommandOptions& options);

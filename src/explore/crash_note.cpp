@@ -9,8 +9,8 @@
 namespace explore::crash_note {
 namespace {
 
-std::string prefix;  // the script up to the state
-std::string note;    // and the move
+thread_local std::string prefix;  // the script up to the state
+thread_local std::string note;    // and the move, on the thread that makes it
 
 extern "C" void onFatalSignal(int signal) {
     // Only what is safe in a signal handler: write and leave.

@@ -92,8 +92,10 @@ std::vector<std::string> itemsInBox(World& world) {
     return out;
 }
 
-std::vector<Move> movesIn(World& world, const BoxChoice& box) {
-    std::vector<Move> moves;
+namespace {
+
+// A tap on every enabled spot whose centre takes it.
+void spotTaps(World& world, std::vector<Move>& moves) {
     const Objects& bound = world.boundObjects.get(world.runtime(), [&] {
         Objects out;
         for (const std::string& name : world.scenes())
@@ -109,6 +111,23 @@ std::vector<Move> movesIn(World& world, const BoxChoice& box) {
     for (auto [e, o] : bound)
         if (o->getアクティブ() && o->getOnClick() && e->activeInHierarchy() && takesTap(world, *e))
             moves.push_back({{"tap " + e->name()}, e->name()});
+}
+
+bool dialogueOpen(World& world) {
+    StageController* stage = world.controller();
+    return stage && stage->基礎 && stage->基礎->セリフ表示中;
+}
+
+}  // namespace
+
+bool canLeave(World& world) {
+    platform::Element* menu = world.shellElement("HELPボタン");
+    return menu && takesTap(world, *menu);
+}
+
+std::vector<Move> movesIn(World& world, const BoxChoice& box) {
+    std::vector<Move> moves;
+    spotTaps(world, moves);
     if (box.oneClass()) {
         // Selecting is no move within the class; each item's close-up is.
         for (const std::string& item : box.items) moves.push_back({{"inspect " + item}, {}, true});
@@ -119,10 +138,23 @@ std::vector<Move> movesIn(World& world, const BoxChoice& box) {
         // Nothing selected: whichever item is selected, the state is the class's.
         moves.push_back({{"select " + box.kept}, {}, true});
     }
-    if (StageController* stage = world.controller(); stage && stage->基礎 && stage->基礎->セリフ表示中)
-        moves.push_back({{"read-dialogue"}, {}});
-    if (platform::Element* menu = world.shellElement("HELPボタン"); menu && takesTap(world, *menu))
-        moves.push_back({world.leaveAndContinueLines(), {}, true});
+    if (dialogueOpen(world)) moves.push_back({{"read-dialogue"}});
+    if (canLeave(world)) moves.push_back({world.leaveAndContinueLines(), {}, true, 0});
+    return moves;
+}
+
+std::vector<Move> midSequenceMovesIn(World& world) {
+    std::vector<Move> moves;
+    spotTaps(world, moves);
+    const ItemBox* b = box(world);
+    const std::string selected = b ? b->選択中アイテム名 : std::string();
+    for (const std::string& item : reachableItems(world)) {
+        if (item != selected) moves.push_back({{"select " + item}, {}, true});
+        moves.push_back({{"inspect " + item}, {}, true});
+    }
+    if (dialogueOpen(world)) moves.push_back({{"read-dialogue"}});
+    if (canLeave(world))
+        moves.push_back({world.leaveMidSequenceLines(), {}, true, world.storedFrom()});
     return moves;
 }
 

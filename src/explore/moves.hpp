@@ -20,12 +20,27 @@ namespace explore {
 class World;
 
 struct Move {
+    static constexpr std::size_t notAContinue = static_cast<std::size_t>(-1);
+
+    Move(std::vector<std::string> lines_, std::string spot_ = {}, bool oncePerClass_ = false,
+         std::size_t storedFrom_ = notAContinue)
+        : lines(std::move(lines_)), spot(std::move(spot_)), oncePerClass(oncePerClass_), storedFrom(storedFrom_) {}
+
     std::vector<std::string> lines;
     std::string spot;           // the spot a tap move taps, empty for the others
     // Run once for a class of selections: it names its item itself (a
     // select, an item's close-up), or it leaves the stage (what a continue
     // restores is what is stored, whatever is selected).
     bool oncePerClass{false};
+    // For a leave-and-continue, the first of its lines made at stage
+    // select: what they lead to follows from the state store alone.
+    std::size_t storedFrom{notAContinue};
+    // A move made while a step sequence ran (at one of its waits), and the
+    // state store then.
+    bool midSequence{false};
+    std::string storedAtWait;
+
+    bool isContinue() const { return storedFrom != notAContinue; }
 };
 
 // What the item box holds and offers in a quiet state.
@@ -46,6 +61,16 @@ struct BoxChoice {
 BoxChoice boxChoiceIn(World& world);
 
 std::vector<Move> movesIn(World& world, const BoxChoice& box);
+
+// The moves a player has at a wait of a running step sequence: a tap on
+// every enabled spot that takes it, each item the box lets be selected
+// (or, when it is, its close-up opened), reading an open line, and leaving
+// through the menu, as soon as its buttons are there, to continue. No
+// selection is pure here: the sequence may ask for it when it resumes.
+std::vector<Move> midSequenceMovesIn(World& world);
+
+// The menu takes a tap: leaving to continue is a move.
+bool canLeave(World& world);
 
 // The items of the box, front first.
 std::vector<std::string> itemsInBox(World& world);

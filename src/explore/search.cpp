@@ -1,10 +1,16 @@
 #include "explore/search.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/game_stat.hpp"
@@ -49,41 +55,71 @@ struct Stored {
     std::vector<Part> changed;
 };
 
+// One thread's game: its world, what it holds now and the state it expands.
+struct Worker {
+    World& world;
+    Capturer capturer;
+    Snapshot target;  // the state being expanded
+    Snapshot live;    // what the world holds now
+    bool liveKnown{false};
+
+    explicit Worker(World& w) : world(w), capturer(w.runtime(), w.scenes()) {}
+};
+
+// The search proper. Its threads share the states, the edges and the
+// findings (under `shared_`), each expanding states in its own world, a
+// breadth-first level at a time, so that each state is reached by a
+// shortest path.
 class Search {
 public:
-    Search(World& world, const Options& options)
-        : world_(world), options_(options), capturer_(world.runtime(), world.scenes()) {}
+    Search(World& world, const Options& options) : first_(world), options_(options) {}
 
     Result run();
 
 private:
-    void expand(const Stored& stored);
-    // Runs one move from the live state `from`: a new state, the clear, or
-    // a fault. Answers whether the game asked which item is selected on the way.
-    bool runMove(int from, const Move& move);
+    void work(Worker& w);  // expands states of the level until none is left
+    void expand(Worker& w, const Stored& stored);
+    // Runs `move` from the state being expanded, then, when the game asked
+    // which item is selected, the same with each other item of a class of
+    // selections; with `intoSequences`, each move at a wait of a sequence
+    // the move started, too. False when the state could not be put back.
+    bool tryMove(Worker& w, int from, const Move& move, const BoxChoice& box, bool intoSequences);
+    struct Ran {
+        bool askedSelection{false};
+        std::vector<Move> atWaits;  // the moves at the waits of the sequences it started
+        std::string storedAtEnd;    // the state store once quiet again
+        bool reachedState{false};   // it led to a state of the search that can be left to continue
+    };
+    // Runs one move from the live state `from`: a new state, the clear, or a fault.
+    Ran runMove(Worker& w, int from, const Move& move, bool intoSequences);
+    // A continue made at a wait of a sequence that stored nothing after it
+    // leads where a continue from the state the move led to does.
+    bool continuedAsAfter(int from, const Move& atWait, const Ran& ran);
     // Selects the class's kept item when the state is one of a class of selections.
-    std::string keepOfClass(Lines& lines);
-    bool putBack(const Snapshot& target);
+    std::string keepOfClass(Worker& w, Lines& lines);
+    bool putBack(Worker& w, const Snapshot& target);
     Snapshot materialize(const Stored& stored) const;
     void noteContinue(const Appearance& live, const Appearance& continued, int to);
-    int admit(const Snapshot& s, int parent, const Lines& move);
+    void noteContinued(const std::string& stored, int to);
+    // The state's id, and whether it is new.
+    std::pair<int, bool> admit(const Snapshot& s, int parent, const Lines& move);
     void fault(const std::string& what, int from, const Lines& move, std::vector<std::string> details = {});
     std::vector<Lines> pathTo(int id) const;
-    void noteContent();
+    void noteContent(World& world);
     void findDeadEnds();
     void findUnreachable();
 
-    World& world_;
+    World& first_;
     Options options_;
-    Capturer capturer_;
     Result result_;
     Snapshot base_;
-    Snapshot target_;  // the state being expanded
-    Snapshot live_;    // what the world holds now
-    bool liveKnown_{false};
+    std::string clearFlag_;
+
+    // Shared by the threads, under shared_.
+    mutable std::mutex shared_;
     std::vector<State> states_;
     std::unordered_map<StateKey, int, KeyHash> ids_;
-    std::deque<Stored> queue_;
+    std::deque<Stored> queue_;  // the next level
     std::vector<std::pair<int, int>> edges_;
     std::set<std::string> faultsSeen_;
     struct Seen {
@@ -98,52 +134,77 @@ private:
         Appearance appearance;
     };
     std::map<std::string, Continued> continued_;
+    // Continues made at waits whose outcome is that of a continue from the
+    // same stored state, not made yet: the states they start from.
+    std::map<std::string, std::vector<int>> continuesAwaited_;
     std::set<std::string> spotsSeen_, itemsSeen_, linesSaid_, hintsSeen_;
-    std::string clearFlag_;
     std::size_t nextProgress_{20000};
+    bool stopped_{false};
+
+    // The level being expanded, taken by the threads one state at a time.
+    std::vector<Stored> level_;
+    std::atomic<std::size_t> cursor_{0};
 };
 
 Result Search::run() {
     const auto started = std::chrono::steady_clock::now();
     platform::log::setEcho(false);
-    if (std::string error = world_.load(); !error.empty()) {
+    Worker first(first_);
+    if (std::string error = first_.load(); !error.empty()) {
         result_.totals.complete = false;
         result_.totals.stoppedBecause = error;
         return result_;
     }
-    result_.stage = world_.stage();
-    result_.newGame = world_.newGameLines();
-    clearFlag_ = world_.controller()->data().clearFlag;
+    result_.stage = first_.stage();
+    result_.newGame = first_.newGameLines();
+    clearFlag_ = first_.controller()->data().clearFlag;
     for (const std::string& line : result_.newGame) {
-        if (std::string error = world_.run(line); !error.empty()) {
+        if (std::string error = first_.run(line); !error.empty()) {
             result_.totals.complete = false;
             result_.totals.stoppedBecause = "the new game failed: " + line + ": " + error;
             return result_;
         }
     }
-    if (std::string error = world_.settle(); !error.empty()) fault(error, -1, {});
-    base_ = capturer_.capture();
-    live_ = base_;
-    liveKnown_ = true;
+    if (std::string error = first_.settle(); !error.empty()) fault(error, -1, {});
+    base_ = first.capturer.capture();
+    first.live = base_;
+    first.liveKnown = true;
     admit(base_, -1, {});
-    noteContent();
-    while (!queue_.empty()) {
-        if (states_.size() > options_.maxStates) {
-            result_.totals.complete = false;
-            result_.totals.stoppedBecause = "the search stopped after " + std::to_string(options_.maxStates) +
-                                            " states (--max-states); dead ends are not reported for an unfinished search";
-            break;
+    noteContent(first_);
+
+    // The other threads, each with a world of its own made on it (the
+    // game's process-wide state is per thread).
+    const int threads = std::max(1, options_.threads);
+    std::barrier<> levelBoundary(threads);
+    bool finished = false;
+    std::vector<std::thread> others;
+    for (int i = 1; i < threads; ++i)
+        others.emplace_back([&] {
+            platform::log::setEcho(false);
+            std::unique_ptr<World> world = options_.anotherWorld ? options_.anotherWorld() : nullptr;
+            std::unique_ptr<Worker> w = world ? std::make_unique<Worker>(*world) : nullptr;
+            for (;;) {
+                levelBoundary.arrive_and_wait();  // a level is ready, or the search is over
+                if (finished) break;
+                if (w) work(*w);
+                levelBoundary.arrive_and_wait();  // the level is done
+            }
+        });
+    for (;;) {
+        {
+            std::lock_guard lock(shared_);
+            if (queue_.empty() || stopped_) break;
+            level_.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+            queue_.clear();
+            cursor_ = 0;
         }
-        // A long search says how far it is, on the standard error.
-        if (states_.size() >= nextProgress_) {
-            std::fprintf(stderr, "explore %s: %zu states, %zu moves, %zu to expand\n", world_.stage().c_str(), states_.size(),
-                         result_.totals.moves, queue_.size());
-            nextProgress_ += 20000;
-        }
-        Stored next = std::move(queue_.front());
-        queue_.pop_front();
-        expand(next);
+        levelBoundary.arrive_and_wait();
+        work(first);
+        levelBoundary.arrive_and_wait();
     }
+    finished = true;
+    levelBoundary.arrive_and_wait();
+    for (std::thread& t : others) t.join();
     crash_note::clear();
     for (const auto& [key, seen] : continueFindings_)
         result_.findings[seen.finding].details.push_back("seen after " + std::to_string(seen.times) + " continues");
@@ -154,28 +215,59 @@ Result Search::run() {
     return result_;
 }
 
-int Search::admit(const Snapshot& s, int parent, const Lines& move) {
-    if (auto it = ids_.find(s.key); it != ids_.end()) return it->second;
-    const int id = static_cast<int>(states_.size());
-    states_.push_back({s.key, parent, move, parent < 0 ? 0 : states_[parent].depth + 1});
-    ids_.emplace(s.key, id);
-    Stored stored{id, s.key, s.globals, {}};
-    for (std::size_t i = 0; i < s.parts() && i < base_.parts(); ++i)
-        if (s.part(i) != base_.part(i))
-            stored.changed.push_back({static_cast<std::uint32_t>(i), s.partHashes[i], std::string(s.part(i))});
-    queue_.push_back(std::move(stored));
-    return id;
+void Search::work(Worker& w) {
+    for (std::size_t i = cursor_++; i < level_.size(); i = cursor_++) {
+        {
+            std::lock_guard lock(shared_);
+            if (stopped_) return;
+            if (states_.size() > options_.maxStates) {
+                stopped_ = true;
+                result_.totals.complete = false;
+                result_.totals.stoppedBecause = "the search stopped after " + std::to_string(options_.maxStates) +
+                                                " states (--max-states); dead ends are not reported for an unfinished search";
+                return;
+            }
+            // A long search says how far it is, on the standard error.
+            if (states_.size() >= nextProgress_) {
+                std::fprintf(stderr, "explore %s: %zu states, %zu moves, %zu to expand\n", result_.stage.c_str(),
+                             states_.size(), result_.totals.moves, level_.size() - i + queue_.size());
+                nextProgress_ += 20000;
+            }
+        }
+        expand(w, level_[i]);
+    }
 }
 
-bool Search::putBack(const Snapshot& target) {
-    if (liveKnown_ && live_ == target) return true;
-    if (!liveKnown_ || !world_.inStage()) {
-        if (std::string error = world_.load(); !error.empty()) return false;
-        live_ = capturer_.capture();
+std::pair<int, bool> Search::admit(const Snapshot& s, int parent, const Lines& move) {
+    {
+        std::lock_guard lock(shared_);
+        if (auto it = ids_.find(s.key); it != ids_.end()) return {it->second, false};
     }
-    if (!capturer_.restore(target, live_)) return false;
-    live_ = target;
-    liveKnown_ = true;
+    // What it keeps is worked out outside the lock; another thread may
+    // admit the same state meanwhile.
+    Stored stored{-1, s.key, s.globals, {}};
+    for (std::size_t i = 0; i < s.parts() && i < base_.parts(); ++i)
+        if (s.partHashes[i] != base_.partHashes[i] || s.part(i) != base_.part(i))
+            stored.changed.push_back({static_cast<std::uint32_t>(i), s.partHashes[i], std::string(s.part(i))});
+    std::lock_guard lock(shared_);
+    if (auto it = ids_.find(s.key); it != ids_.end()) return {it->second, false};
+    const int id = static_cast<int>(states_.size());
+    stored.id = id;
+    states_.push_back({s.key, parent, move, parent < 0 ? 0 : states_[parent].depth + 1});
+    ids_.emplace(s.key, id);
+    queue_.push_back(std::move(stored));
+    return {id, true};
+}
+
+bool Search::putBack(Worker& w, const Snapshot& target) {
+    if (w.liveKnown && w.live == target) return true;
+    if (!w.liveKnown || !w.world.inStage()) {
+        if (std::string error = w.world.load(); !error.empty()) return false;
+        w.live = w.capturer.capture();
+    }
+    if (!w.capturer.restore(target, w.live)) return false;
+    w.live = target;
+    w.liveKnown = true;
     return true;
 }
 
@@ -200,106 +292,183 @@ Snapshot Search::materialize(const Stored& stored) const {
     return s;
 }
 
-void Search::expand(const Stored& stored) {
-    target_ = materialize(stored);
-    auto putBackOrFault = [&] {
-        if (putBack(target_)) return true;
+void Search::expand(Worker& w, const Stored& stored) {
+    w.target = materialize(stored);
+    if (!putBack(w, w.target)) {
         fault("the state could not be put back (the stage's scenes changed shape)", stored.id, {});
-        return false;
-    };
-    if (!putBackOrFault()) return;
-    crash_note::setState(world_.stage(), result_.newGame, pathTo(stored.id));
-    const BoxChoice box = boxChoiceIn(world_);
-    for (const Move& move : movesIn(world_, box)) {
-        if (!putBackOrFault()) return;
-        if (!runMove(stored.id, move) || !box.oneClass() || move.oncePerClass) continue;
-        // The outcome may depend on the item selected: the same move with each other one.
-        for (const std::string& item : box.items) {
-            if (item == box.selected) continue;
-            if (!putBackOrFault()) return;
-            Move with = move;
-            with.lines.insert(with.lines.begin(), "select " + item);
-            runMove(stored.id, with);
-        }
+        return;
     }
+    std::vector<Lines> path;
+    {
+        std::lock_guard lock(shared_);
+        path = pathTo(stored.id);
+    }
+    crash_note::setState(result_.stage, result_.newGame, path);
+    const BoxChoice box = boxChoiceIn(w.world);
+    for (const Move& move : movesIn(w.world, box))
+        if (!tryMove(w, stored.id, move, box, true)) return;
 }
 
-std::string Search::keepOfClass(Lines& lines) {
-    const BoxChoice box = boxChoiceIn(world_);
+bool Search::tryMove(Worker& w, int from, const Move& move, const BoxChoice& box, bool intoSequences) {
+    if (!putBack(w, w.target)) {
+        fault("the state could not be put back (the stage's scenes changed shape)", from, {});
+        return false;
+    }
+    const Ran ran = runMove(w, from, move, intoSequences);
+    for (Move atWait : ran.atWaits) {
+        if (continuedAsAfter(from, atWait, ran)) continue;
+        // A move at a wait varies the selection only where the move before
+        // it could not have depended on it.
+        atWait.oncePerClass = atWait.oncePerClass || move.oncePerClass || ran.askedSelection;
+        if (!tryMove(w, from, atWait, box, false)) return false;
+    }
+    if (!ran.askedSelection || !box.oneClass() || move.oncePerClass) return true;
+    // The outcome may depend on the item selected: the same move with each other one.
+    for (const std::string& item : box.items) {
+        if (item == box.selected) continue;
+        Move with = move;
+        with.lines.insert(with.lines.begin(), "select " + item);
+        if (with.isContinue()) ++with.storedFrom;
+        with.oncePerClass = true;
+        if (!tryMove(w, from, with, box, intoSequences)) return false;
+    }
+    return true;
+}
+
+bool Search::continuedAsAfter(int from, const Move& atWait, const Ran& ran) {
+    if (!atWait.isContinue() || atWait.storedAtWait != ran.storedAtEnd || !ran.reachedState) return false;
+    std::lock_guard lock(shared_);
+    ++result_.totals.moves;
+    ++result_.totals.continues;
+    // The state the move led to holds that store: its own continue, made
+    // when it is expanded (or made already), tells where this one leads.
+    if (auto it = continued_.find(atWait.storedAtWait); it != continued_.end()) edges_.emplace_back(from, it->second.state);
+    else continuesAwaited_[atWait.storedAtWait].push_back(from);
+    return true;
+}
+
+std::string Search::keepOfClass(Worker& w, Lines& lines) {
+    const BoxChoice box = boxChoiceIn(w.world);
     if (!box.oneClass() || box.isKeptOfClass()) return {};
     for (std::string line : {std::string("settle"), "select " + box.kept}) {
-        if (std::string error = world_.run(line); !error.empty()) return line + ": " + error;
+        if (std::string error = w.world.run(line); !error.empty()) return line + ": " + error;
         lines.push_back(std::move(line));
     }
-    return world_.settle();
+    return w.world.settle();
 }
 
-bool Search::runMove(int from, const Move& move) {
-    ++result_.totals.moves;
+Search::Ran Search::runMove(Worker& w, int from, const Move& move, bool intoSequences) {
+    Ran ran;
     const std::uint64_t readsBefore = com::velkor::adv::ui::selectionReads;
     auto askedSelection = [&] { return com::velkor::adv::ui::selectionReads != readsBefore; };
-    if (!move.spot.empty()) spotsSeen_.insert(move.spot);
-    const bool isContinue = move.lines == world_.leaveAndContinueLines();
-    Appearance before;
-    if (isContinue) {
-        before = appearanceOf(world_);
-        if (auto it = continued_.find(target_.globals); it != continued_.end()) {
-            edges_.emplace_back(from, it->second.state);
-            noteContinue(before, it->second.appearance, it->second.state);
-            return false;
-        }
+    {
+        std::lock_guard lock(shared_);
+        ++result_.totals.moves;
+        if (!move.spot.empty()) spotsSeen_.insert(move.spot);
     }
+    const bool isContinue = move.isContinue();
+    // What live play shows, to hold a continue's against; not in the
+    // middle of a sequence, whose pictures are half-way.
+    const bool compareContinue = isContinue && !move.midSequence;
+    Appearance before;
+    if (compareContinue) before = appearanceOf(w.world);
     crash_note::setMove(move.lines);
     platform::log::clear();
-    liveKnown_ = false;  // until captured again
-    for (const std::string& line : move.lines) {
+    const World::Waits waits{w.world.stageWaits(), [&](int frames) {
+                                 for (Move at : midSequenceMovesIn(w.world)) {
+                                     Move composed = move;
+                                     if (frames > 0) composed.lines.push_back("frames " + std::to_string(frames));
+                                     if (at.isContinue()) composed.storedFrom = composed.lines.size() + at.storedFrom;
+                                     composed.lines.insert(composed.lines.end(), at.lines.begin(), at.lines.end());
+                                     composed.spot = at.spot;
+                                     composed.oncePerClass = at.oncePerClass;
+                                     composed.midSequence = true;
+                                     if (at.isContinue()) composed.storedAtWait = Capturer::globals();
+                                     ran.atWaits.push_back(std::move(composed));
+                                 }
+                             }};
+    std::string storedAtLeaving;
+    for (std::size_t i = 0; i < move.lines.size(); ++i) {
+        // A continue leads where the first continue from the same stored state led.
+        if (isContinue && i == move.storedFrom) {
+            storedAtLeaving = Capturer::globals();
+            std::lock_guard lock(shared_);
+            if (auto it = continued_.find(storedAtLeaving); it != continued_.end()) {
+                edges_.emplace_back(from, it->second.state);
+                if (compareContinue) noteContinue(before, it->second.appearance, it->second.state);
+                else ++result_.totals.continues;
+                ran.askedSelection = askedSelection();
+                return ran;
+            }
+        }
+        const std::string& line = move.lines[i];
+        w.liveKnown = false;  // until captured again
         std::string error;
         try {
-            error = world_.run(line);
+            error = w.world.run(line);
         } catch (const std::exception& e) {
             error = std::string("it threw: ") + e.what();
         }
         if (!error.empty()) {
             fault("a move failed: " + line + ": " + error, from, move.lines);
-            return askedSelection();
+            ran.askedSelection = askedSelection();
+            return ran;
         }
     }
-    if (isContinue) spotsSeen_.insert(world_.continueSpot());
-    if (std::string error = world_.settle(); !error.empty()) {
+    if (std::string error = w.world.settle(300, intoSequences && !isContinue ? &waits : nullptr); !error.empty()) {
         fault(error, from, move.lines);
-        return askedSelection();
+        ran.askedSelection = askedSelection();
+        return ran;
     }
-    const bool asked = askedSelection();
+    ran.askedSelection = askedSelection();
+    if (!ran.atWaits.empty()) ran.storedAtEnd = Capturer::globals();
     for (const auto& l : platform::log::lines())
         if (l.level == platform::log::Level::error) fault("error line: " + l.text, from, move.lines);
     platform::log::clear();
     if (com::velkor::adv::GameStat::get状態(clearFlag_, false)) {
+        std::lock_guard lock(shared_);
+        if (isContinue) spotsSeen_.insert(w.world.continueSpot());
         states_[from].clears = true;
         const int moves = states_[from].depth + 1;
         if (result_.totals.shortestClear < 0 || moves < result_.totals.shortestClear) result_.totals.shortestClear = moves;
-        return asked;
+        return ran;
     }
-    if (!world_.inStage()) {
+    if (isContinue) {
+        std::lock_guard lock(shared_);
+        spotsSeen_.insert(w.world.continueSpot());
+    }
+    if (!w.world.inStage()) {
         fault("the move left the stage without clearing it", from, move.lines);
-        return asked;
+        return ran;
     }
     Lines lines = move.lines;
-    if (std::string error = keepOfClass(lines); !error.empty()) {
+    if (std::string error = keepOfClass(w, lines); !error.empty()) {
         fault("selecting the kept item of a class of selections after a move failed: " + error, from, lines);
-        return asked;
+        return ran;
     }
-    Snapshot after = capturer_.capture(&target_);
-    const std::size_t known = states_.size();
-    const int to = admit(after, from, lines);
-    live_ = std::move(after);
-    liveKnown_ = true;
+    Snapshot after = w.capturer.capture(&w.target);
+    const auto [to, isNew] = admit(after, from, lines);
+    w.live = std::move(after);
+    w.liveKnown = true;
+    ran.reachedState = canLeave(w.world);  // and its own continue is a move
+    Appearance continued;
+    if (isContinue) continued = appearanceOf(w.world);
+    std::lock_guard lock(shared_);
     edges_.emplace_back(from, to);
-    if (static_cast<std::size_t>(to) >= known) noteContent();
-    if (!isContinue) return asked;
-    Appearance continued = appearanceOf(world_);
-    continued_[target_.globals] = {to, continued};
-    noteContinue(before, continued, to);
-    return asked;
+    if (isNew) noteContent(w.world);
+    if (!isContinue) return ran;
+    continued_[storedAtLeaving] = {to, continued};
+    noteContinued(storedAtLeaving, to);
+    if (compareContinue) noteContinue(before, continued, to);
+    else ++result_.totals.continues;
+    return ran;
+}
+
+void Search::noteContinued(const std::string& stored, int to) {
+    auto awaited = continuesAwaited_.find(stored);
+    if (awaited == continuesAwaited_.end()) return;
+    for (int from : awaited->second) edges_.emplace_back(from, to);
+    continuesAwaited_.erase(awaited);
 }
 
 // Each difference is reported once, with the first (shortest) path that shows it.
@@ -316,6 +485,7 @@ void Search::noteContinue(const Appearance& live, const Appearance& continued, i
 }
 
 void Search::fault(const std::string& what, int from, const Lines& move, std::vector<std::string> details) {
+    std::lock_guard lock(shared_);
     if (!faultsSeen_.insert(what).second) return;
     Finding f{Finding::Kind::fault, what, std::move(details), from < 0 ? std::vector<Lines>{} : pathTo(from), true};
     if (!move.empty()) f.path.push_back(move);
@@ -329,9 +499,9 @@ std::vector<Lines> Search::pathTo(int id) const {
 }
 
 // Records what the live (newly reached) state shows: items, an open line, the hint id.
-void Search::noteContent() {
-    for (const std::string& item : itemsInBox(world_)) itemsSeen_.insert(item);
-    StageController* stage = world_.controller();
+void Search::noteContent(World& world) {
+    for (const std::string& item : itemsInBox(world)) itemsSeen_.insert(item);
+    StageController* stage = world.controller();
     if (!stage) return;
     hintsSeen_.insert(stage->help_str);
     if (stage->基礎 && stage->基礎->セリフ表示中 && stage->基礎->実行中脚本) linesSaid_.insert(stage->基礎->実行中脚本->イベント名);
@@ -373,7 +543,7 @@ void Search::findDeadEnds() {
 }
 
 void Search::findUnreachable() {
-    StageController* stage = world_.controller();
+    StageController* stage = first_.controller();
     if (!stage) return;
     const auto& data = stage->data();
     auto unreachable = [&](const std::string& what) {

@@ -6,6 +6,8 @@
 // moves, so no path is ever replayed. States are kept as their difference
 // from the new game's state until they are expanded.
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,10 @@ struct Result {
 
 struct Options {
     std::size_t maxStates{1000000};
+    // Threads searching at once; each past the first plays in a world of
+    // its own that `anotherWorld` makes on that thread.
+    int threads{1};
+    std::function<std::unique_ptr<World>()> anotherWorld;
 };
 
 // Loads the stage in `world` and searches it.

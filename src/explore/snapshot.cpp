@@ -299,12 +299,16 @@ void transferElement(Codec& c, const Capturer::Layout& layout, const Capturer::L
 
 }  // namespace
 
+std::string Capturer::globals() {
+    Codec globals = Codec::writing();
+    transferGlobals(globals);
+    return globals.bytes();
+}
+
 Snapshot Capturer::capture(const Snapshot* previous) {
     Layout& l = layout();
     Snapshot s;
-    Codec globals = Codec::writing();
-    transferGlobals(globals);
-    s.globals = globals.bytes();
+    s.globals = globals();
     Codec parts = Codec::writing();
     s.ends.reserve(l.slots.size());
     for (const Layout::Slot& slot : l.slots) {

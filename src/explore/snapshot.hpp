@@ -52,6 +52,8 @@ public:
 
     // `previous`, a capture of the same scenes, spares hashing what did not change.
     Snapshot capture(const Snapshot* previous = nullptr);
+    // What a capture would hold as its globals: the state store and the footer kind.
+    static std::string globals();
     // Puts `target` back into the loaded scenes, which hold `live` now: only
     // the parts that differ are written. False when the scenes are not the
     // ones the state was taken from (another number of elements).

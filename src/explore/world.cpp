@@ -47,8 +47,20 @@ World::World(const std::filesystem::path& contentDir, std::string stage)
     if (button && button->flag) newGame_.push_back(std::string("set key ") + button->flag + " true");
     newGame_.push_back("settle");
     leaveAndContinue_ = {"tap HELPボタン", "settle", "tap selectinメニュー", "settle", "tap selectはい", "settle"};
-    if (button) leaveAndContinue_.push_back(std::string("tap ") + button->spot);
-    leaveAndContinue_.push_back("settle");
+    // The menu and its question are on screen two frames after each tap.
+    leaveMidSequence_ = {"tap HELPボタン", "frames 2", "tap selectinメニュー", "frames 2", "tap selectはい", "settle"};
+    storedFrom_ = leaveMidSequence_.size();
+    for (auto* lines : {&leaveAndContinue_, &leaveMidSequence_}) {
+        if (button) lines->push_back(std::string("tap ") + button->spot);
+        lines->push_back("settle");
+    }
+    // The stage's own routines are its controller's and its spots'; the
+    // shell's (typing a line, reporting) are not.
+    runtime_.routines().setWaitListener([this](const platform::Behaviour* owner) {
+        if (!owner || dynamic_cast<const gamebase*>(owner)) return;
+        const platform::Scene* scene = owner->element().scene();
+        if (scene && scene->name() == stage_) ++stageWaits_;
+    });
 }
 
 std::string World::load() {
@@ -65,6 +77,7 @@ std::string World::load() {
             if (standard && *standard == stages::Standard::continueGame) {
                 continueSpot_ = b.spot;
                 leaveAndContinue_.push_back("tap " + b.spot);
+                leaveMidSequence_.push_back("tap " + b.spot);
             }
         }
         spotsKnown_ = true;
@@ -73,20 +86,30 @@ std::string World::load() {
 }
 
 // Quiet as the driver's settle means it, and still quiet a frame later.
-std::string World::settle(double limitSeconds) {
+std::string World::settle(double limitSeconds, const Waits* waits) {
     auto& clock = runtime_.clock();
     const double until = clock.time() + limitSeconds;
-    auto busy = [&] {
-        return runtime_.routines().alive() > 0 || runtime_.scenes().hasPending() || runtime_.pendingStarts() > 0;
+    auto waiting = [&] { return runtime_.routines().alive() > 0; };
+    auto busy = [&] { return waiting() || runtime_.scenes().hasPending() || runtime_.pendingStarts() > 0; };
+    std::uint64_t waitsSeen = waits ? waits->since : stageWaits_;
+    int frames = 0;
+    auto noteWait = [&] {
+        if (!waits || stageWaits_ == waitsSeen) return;
+        waitsSeen = stageWaits_;
+        if (waiting() && !runtime_.scenes().hasPending() && runtime_.pendingStarts() == 0) waits->atWait(frames);
     };
     do {
+        noteWait();
         while (busy()) {
             if (clock.time() >= until)
                 return "the game was not quiet after " + std::to_string(static_cast<int>(limitSeconds)) + " seconds (" +
                        std::to_string(runtime_.routines().alive()) + " routines alive)";
             runtime_.runFrame();
+            ++frames;
+            noteWait();
         }
         runtime_.runFrame();
+        ++frames;
     } while (busy());
     return {};
 }

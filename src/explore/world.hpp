@@ -5,6 +5,7 @@
 // has, so each move is run as the very lines its reproducer holds.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -53,8 +54,17 @@ public:
     std::string load();
     // Runs one line of a driver script; answers its failure, "" when it held.
     std::string run(const std::string& line) { return driver_.runLine(line); }
-    // Runs frames until the game is quiet, at most `limitSeconds` of game time.
-    std::string settle(double limitSeconds = 300);
+    // Each wait of the stage's own routines (its step sequences): the
+    // point after which one of them has begun to wait, while the game is
+    // not quiet only because routines wait.
+    struct Waits {
+        std::uint64_t since;                   // stageWaits() before the move that may start a sequence
+        std::function<void(int frames)> atWait;  // told the frames run in settle (0: begun before it)
+    };
+    std::uint64_t stageWaits() const { return stageWaits_; }
+    // Runs frames until the game is quiet, at most `limitSeconds` of game
+    // time, telling `waits` of each wait on the way.
+    std::string settle(double limitSeconds = 300, const Waits* waits = nullptr);
 
     // The lines every reproducer starts with: the stage opened at stage
     // select (the clear flag before it), then a new game.
@@ -63,6 +73,12 @@ public:
     const std::vector<std::string>& leaveAndContinueLines() const { return leaveAndContinue_; }
     // The start screen's continue spot those lines end by tapping.
     const std::string& continueSpot() const { return continueSpot_; }
+    // The same made while a step sequence runs: the menu's buttons are
+    // tapped as soon as they are there, so the stage is left with the
+    // sequence unfinished. The lines from `storedFrom` on are made at stage
+    // select, with the state store as the stage left it.
+    const std::vector<std::string>& leaveMidSequenceLines() const { return leaveMidSequence_; }
+    std::size_t storedFrom() const { return storedFrom_; }
 
     const std::string& stage() const { return stage_; }
     // The stage's controller; null until loaded (or when the scene has none).
@@ -89,6 +105,10 @@ private:
     driver::Driver driver_;
     std::vector<std::string> newGame_;
     std::vector<std::string> leaveAndContinue_;
+    std::vector<std::string> leaveMidSequence_;
+    std::size_t storedFrom_{0};
+    // The waits begun by the stage's own routines so far.
+    std::uint64_t stageWaits_{0};
     std::string continueSpot_;
     bool spotsKnown_{false};
     PerLoad<std::map<std::string, platform::Element*, std::less<>>> shellElements_;

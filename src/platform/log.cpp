@@ -18,7 +18,7 @@ struct Capture {
 };
 
 Capture& capture() {
-    static Capture c;
+    thread_local Capture c;  // each thread's game logs apart
     return c;
 }
 

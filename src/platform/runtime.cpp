@@ -7,7 +7,7 @@
 
 namespace platform {
 namespace {
-Runtime* g_runtime = nullptr;
+thread_local Runtime* g_runtime = nullptr;  // one a thread: the explorer runs a world in each
 }
 
 Runtime::Runtime(Options options)

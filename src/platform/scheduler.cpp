@@ -9,7 +9,7 @@
 
 namespace platform {
 namespace {
-Scheduler* g_current = nullptr;  // the last one made
+thread_local Scheduler* g_current = nullptr;  // the last one made on this thread
 }  // namespace
 
 // ---- Routine and its awaiters -------------------------------------------------
@@ -70,6 +70,7 @@ RoutineHandle Scheduler::start(Behaviour* owner, Routine routine) {
 void Scheduler::setWait(Wait wait) {
     running_->wait = std::move(wait);
     running_->suspendedOnFrame = clock_.frameCount();
+    if (waitListener_) waitListener_(running_->owner);
 }
 
 void Scheduler::pushChild(Routine::Handle child) { running_->stack.push_back(child); }

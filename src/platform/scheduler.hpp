@@ -35,6 +35,9 @@ public:
     void resumeEndOfFrame();
 
     std::size_t alive() const;
+
+    // Told the owner of each routine that begins to wait, as it does.
+    void setWaitListener(std::function<void(const Behaviour* owner)> listener) { waitListener_ = std::move(listener); }
     bool anyAliveOwnedBy(const Behaviour* owner) const;
 
     // Awaiters record their wait on the task being resumed.
@@ -75,6 +78,7 @@ private:
     std::vector<std::unique_ptr<Task>> tasks_;
     Task* running_{nullptr};
     int passes_{0};  // nesting depth of resume passes; sweep only at depth 0
+    std::function<void(const Behaviour*)> waitListener_;
 };
 
 }  // namespace platform

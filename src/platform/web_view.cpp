@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 std::vector<WebView*>& registry() {
-    static std::vector<WebView*> views;
+    thread_local std::vector<WebView*> views;
     return views;
 }
 
@@ -22,7 +22,7 @@ PageEngine& engine() {
 }
 
 std::uint64_t& revisionCount() {
-    static std::uint64_t n = 0;
+    thread_local std::uint64_t n = 0;
     return n;
 }
 

@@ -23,7 +23,7 @@ public:
         "缶切り",       "電球",               "ロッカールームの鍵", "カラーシート", "割引チケット", "DINERの鍵",
     };
 
-    static inline commonItems* instance{nullptr};
+    static inline thread_local commonItems* instance{nullptr};
     platform::Ref<gamebase> 基礎;
 
     void アイテム初期設定(gamebase& base);

@@ -174,8 +174,25 @@ void gamebase::フッターヘッダー非表示() {
 }
 
 void gamebase::フッター操作停止() {
+    フッター停止中 = true;
     for (const char* name : {"HELPボタン", "HELPTESTボタン", "ECボタン", "アイテムボックス", "アイテム右ボタン", "アイテム左ボタン"})
         if (SceneObject* o = shell::need(name)) o->setタップ可(false, false);
+}
+
+void gamebase::手順開始() {
+    if (実行中の手順++ == 0) アイテムボックス操作可(false);
+}
+
+void gamebase::手順終了() {
+    if (実行中の手順 > 0 && --実行中の手順 == 0 && !フッター停止中) アイテムボックス操作可(true);
+}
+
+// The arrows follow the box (manyItemBox::ボタン再描画).
+void gamebase::アイテムボックス操作可(bool on) {
+    manyItemBox* box = itembox.get();
+    if (!box) return;
+    if (auto* o = box->element().get<SceneObject>()) o->setタップ可(on, false);
+    box->ボタン再描画();
 }
 
 void gamebase::onTap左ボタン(SceneObject&) {

@@ -31,7 +31,7 @@ public:
                                                 "MyGameAsset/Scene/ui"};
     // "normal" or "up" (while an item's close-up is shown); it carries over
     // from one stage scene to the next.
-    static inline std::string 現在のフッター{"normal"};
+    static inline thread_local std::string 現在のフッター{"normal"};
 
     platform::Ref<com::velkor::adv::GameViews> Views;
     platform::Ref<com::velkor::adv::GameViewsForFront> UpViews;
@@ -47,7 +47,7 @@ public:
     std::shared_ptr<脚本内容> 実行中脚本;
     // The keys of the entries started, oldest first, across scenes; the
     // driver reads and empties it (the oldest go past a few hundred).
-    static inline std::vector<std::string> 開始した脚本;
+    static inline thread_local std::vector<std::string> 開始した脚本;
 
     void set設定終了(Callback callback) { onCompleteSetup = std::move(callback); }
     void setup();
@@ -62,6 +62,13 @@ public:
     // While a clear runs the footer stays on screen but nothing in it
     // reacts, so the clear always reaches its record and its report.
     void フッター操作停止();
+    // While one of the stage's step sequences runs, from its first wait to
+    // its end however it ends, the item box (its cells, so the selected
+    // item's close-up too) and its page arrows do not react, so no item's
+    // close-up comes between a sequence and the close-ups it opens and
+    // closes. The menu and the hint button still do. Sequences may overlap.
+    void 手順開始();
+    void 手順終了();
     void フッターヘッダー表示() { フッター表示(); }
     void ゲーム画面復帰() { フッター表示(); }
     void onTap左ボタン(SceneObject& me);
@@ -99,6 +106,10 @@ private:
     void 共有シーン読込();
     void 閉じるボタンを余白だけ動かす();
     platform::Routine タイピング(std::string line, int generation);
+    void アイテムボックス操作可(bool on);
+    int 実行中の手順{0};
+    // Set by the clear for good: its ending sequences give nothing back.
+    bool フッター停止中{false};
     // Each typed line counts up; an older typing routine sees it and stops,
     // so a line cut short by the next one never overwrites it.
     int 打鍵世代{0};

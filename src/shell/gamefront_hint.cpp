@@ -144,7 +144,7 @@ void gamefront_hint::onTapヒントボタン(SceneObject&, ヒント種類 kind)
         platform::log::error("広告報酬AAA比率が整数ではありません。100として扱います value=" + text);
         ratio = 100;
     }
-    static std::mt19937 generator{std::random_device{}()};
+    thread_local std::mt19937 generator{std::random_device{}()};
     const int r = std::uniform_int_distribution<int>(0, 99)(generator);
     if (*ratio > r) AAA広告報酬(id, kind);
     else 動画広告報酬(id, kind);
@@ -185,7 +185,7 @@ void gamefront_hint::広告報酬(const std::string& id, ヒント種類 kind, b
             if (skipped) {
                 platform::log::info("スキップされました");
                 hint->広告報酬実行中 = false;
-                if (!incentive) setHintText("再生がキャンセルされました");
+                setHintText("再生がキャンセルされました");
                 return;
             }
             if (!incentive) platform::log::info("動画DEBUG setOnFinish");

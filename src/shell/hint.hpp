@@ -17,7 +17,7 @@ class hint : public platform::Behaviour {
 public:
     static constexpr const char* ヒントPHP = "h.php?os=#OS#&version=#バージョン#&aid=#aid#";
     static constexpr const char* 取得失敗文 = "ヒントの取得で問題が発生しています。\n再起動をお願いします。";
-    static inline hint* instance{nullptr};
+    static inline thread_local hint* instance{nullptr};
 
     struct hintobj {
         std::string 場所;

@@ -35,7 +35,7 @@ public:
 class kyakuhonManager : public platform::Behaviour {
 public:
     static constexpr const char* 脚本リソース = "Xml/advdata";
-    static inline kyakuhonManager* _instance{nullptr};
+    static inline thread_local kyakuhonManager* _instance{nullptr};
 
     std::map<std::string, std::shared_ptr<脚本内容>> 脚本;
     bool dumpbutton_placeholder{false};

@@ -516,6 +516,8 @@ platform::Routine st11::weigh(Weighing w) {
     closeDialogue();
     if (selected() != item::waterBalloon) co_return;
     disable(w.spot);
+    // Weighed again, the cupboard's thing is out of reach until it shows again.
+    disable(w.thingSpot);
     setKey(w.key);
     disable(閉じるボタン);
     co_await wait(0.7);

@@ -715,8 +715,9 @@ platform::Routine st13::lightLeftPhase1(int colour) {
     showDisplay();
     if (colour == green && isShown(leverAt2)) startRoutine(lock_st3_2100());
     co_await wait(0.1);
-    for (int c = red; c <= blue; ++c)
-        if (c != colour) enable(leftPhase1[c - 1]);
+    // The colour lit now, whatever was pressed meanwhile.
+    const int lit = litColour(leftLamp);
+    for (int c = red; c <= blue; ++c) c == lit ? disable(leftPhase1[c - 1]) : enable(leftPhase1[c - 1]);
 }
 
 // The switch from the mouse makes the lever (up_st3_1_pro_l_z).
@@ -870,8 +871,9 @@ platform::Routine st13::lightPhase2(const Lamp& lamp, int colour) {
     showDisplay();
     openDoorIfAnswered();
     co_await wait(0.1);
-    for (int c = red; c <= blue; ++c)
-        if (c != colour) enable(lamp.spot[c - 1]);
+    // The colour lit now, whatever was pressed meanwhile.
+    const int lit = litColour(lamp);
+    for (int c = red; c <= blue; ++c) c == lit ? disable(lamp.spot[c - 1]) : enable(lamp.spot[c - 1]);
 }
 
 // ==== room 1: the flask stand (up_st3_1_stand) and the door ========================================

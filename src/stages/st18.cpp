@@ -65,6 +65,44 @@ stages::ResumableHandler secondMagnetAt(int position) {
     return [position](StageController& s, stages::SceneObject&) { return static_cast<st18&>(s).placeSecondMagnet(position); };
 }
 
+// ==== pictures that change together ====================================================
+// The finger on the train and the seal on the kite show wherever the train
+// or the kite stands still.
+const std::vector<const char*> fingerPictures = {"st8_1_train_yubi", "st8_1_r_yubi", "st8_1_kaza_yubi", "st8_4_ev_yubi", "obj_st08_1_yubi"};
+const std::vector<const char*> sealPictures = {"st8_2_kite_z_seal", "st8_2_kite_seal", "obj_st08_2_kite_seal"};
+// The fan's right-facing head, over its left-facing one, in its close-up, in
+// both rooms and in the elevator's window.
+const std::vector<const char*> fanRightPictures = {"st8_12_fan_r", "st8_4_ev_fan_r", "obj_st08_1_fan_r", "obj_st08_2_fan_r"};
+
+// A run's frame with a picture of the finger on its train (of the seal on
+// its kite), shown over it once that key is set. (The train's last frame
+// shows it leaving, its front and the finger already out of sight.)
+struct FrameVersion {
+    const char* frame;
+    const char* version;
+    const char* key;
+};
+const std::vector<FrameVersion> frameVersions = {
+    {"st8_1_kaza_train_anm_01", "st8_1_kaza_train_anm_01_yubi", key::fingerOnTrain},
+    {"st8_1_kaza_train_anm_02", "st8_1_kaza_train_anm_02_yubi", key::fingerOnTrain},
+    {"st8_2_kite_anm_01", "st8_2_kite_anm_01_seal", key::sealOnKite},
+    {"st8_2_kite_anm_02", "st8_2_kite_anm_02_seal", key::sealOnKite},
+    {"st8_2_camera_kite", "st8_2_camera_kite_seal", key::sealOnKite},
+    {"st8_4_monitor_anm", "st8_4_monitor_anm_seal", key::sealOnKite},
+};
+
+const FrameVersion* versionOf(std::string_view frame) {
+    for (const FrameVersion& v : frameVersions)
+        if (frame == v.frame) return &v;
+    return nullptr;
+}
+
+// A restore rule's steps, then each of `pictures` shown.
+stages::Steps shownAll(const std::vector<const char*>& pictures, stages::Steps steps) {
+    for (const char* picture : pictures) steps.push_back({show, picture});
+    return steps;
+}
+
 // ==== spots =========================================================================
 const std::vector<stages::Binding> bindings = {
     {"移動_st08_01_右", move},
@@ -178,28 +216,30 @@ const std::vector<stages::RestoreRule> restoreRules = {
      {{take, item::train}, {show, "st8_1_r_train"}, {show, "st8_1_kaza_train"}, {show, "obj_st08_1_train"},
       {show, "st8_4_ev_train"}, {enable, "透明_st8_1_r_2"}}},
     {key::magnets,
-     {{disable, "透明_st8_3_wbl_z"}, {hide, "st8_3_wbl_z_magnet"}, {hide, "st8_3_wbl_magnet"}, {hide, "obj_st08_3_nezu_1"},
-      {show, "obj_st08_3_nezu_2"}, {disable, "透明_bg_st08_3_1"}, {enable, "透明_bg_st08_3_1b"}, {give, item::magnets}, {hint}}},
+     {{disable, "透明_st8_3_wbl_z"}, {hide, "st8_3_wbl_z_magnet"}, {hide, "st8_3_wbl_magnet"}, {hide, "obj_st08_3_magnet"},
+      {hide, "obj_st08_3_nezu_1"}, {show, "obj_st08_3_nezu_2"}, {disable, "透明_bg_st08_3_1"}, {enable, "透明_bg_st08_3_1b"},
+      {give, item::magnets}, {hint}}},
     // The file stays pulled out and open, as the player left it.
     {key::cheese,
      {{disable, "透明_st8_3_cabinet_t"}, {disable, "透明_st8_3_cabinet_t0"}, {give, item::cheese}, {show, "st8_3_file_anm_01"},
-      {show, "st8_3_file_anm_02"}}},
+      {show, "st8_3_file_anm_02"}, {show, "st8_3_cabinet_file"}, {show, "obj_st08_3_file"}}},
     {key::magnetsOnLock,
      {{take, item::magnets}, {enable, "透明_lock_st8_0"}, {show, "lock_st8_m1"}, {show, "lock_st8_m2"}, {enable, "透明_lock_st8_11"},
       {enable, "透明_lock_st8_12"}, {enable, "透明_lock_st8_13"}, {enable, "透明_lock_st8_14"}}},
     {key::lockOpen,
      {{disable, "透明_st8_3_cabinet_b"}, {hide, "st8_3_cabinet_b_close"}, {hide, "st8_3_cabinet_ans"}, {enable, "透明_st8_3_cabinet_b2"},
-      {show, "st8_3_cabinet_ans"}, {show, "obj_st08_3_cabinet"}, {hint}}},
+      {show, "st8_3_cabinet_ans"}, {show, "obj_st08_3_cabinet"}, {show, "st8_3_cabinet_open"}, {hint}}},
     {key::finger, {{give, item::finger}, {disable, "透明_st8_3_cabinet_b2"}, {hide, "st8_3_cabinet_b_yubi"}}},
     {key::seal,
      {{take, item::cheese}, {disable, "透明_st8_3_nezu_2"}, {hide, "obj_st08_3_nezu_2"}, {disable, "透明_bg_st08_3_1b"},
       {give, item::seal}, {hint}}},
-    {key::sealOnKite, {{take, item::seal}, {disable, "透明_st8_2_kite_z"}, {show, "st8_2_kite_z_seal"}}},
+    {key::sealOnKite, shownAll(sealPictures, {{take, item::seal}, {disable, "透明_st8_2_kite_z"}})},
     {key::monitorOpen,
-     {{hide, "st8_2_kite_anm_01"}, {hide, "st8_2_kite_anm_02"}, {disable, "透明_st8_4_monitor_1"}, {enable, "透明_st8_4_monitor_2"},
-      {hide, "st8_4_monitor_seal_anm_02"}, {show, "st8_4_monitor_open_remo"}, {enable, "透明_st8_4_monitor_open_remo"}}},
+     {{hide, "st8_2_kite_anm_01"}, {hide, "st8_2_kite_anm_02"}, {hide, "st8_2_kite_anm_01_seal"}, {hide, "st8_2_kite_anm_02_seal"},
+      {disable, "透明_st8_4_monitor_1"}, {enable, "透明_st8_4_monitor_2"}, {hide, "st8_4_monitor_seal_anm_02"},
+      {show, "st8_4_monitor_open_remo"}, {enable, "透明_st8_4_monitor_open_remo"}, {show, "obj_st08_4_monitor_open"}}},
     {key::remote, {{give, item::remote}, {disable, "透明_st8_4_monitor_open_remo"}, {hide, "st8_4_monitor_open_remo"}, {hint}}},
-    {key::fingerOnTrain, {{take, item::finger}, {disable, "透明_st8_1_train"}, {show, "st8_1_train_yubi"}, {show, "st8_1_r_yubi"}}},
+    {key::fingerOnTrain, shownAll(fingerPictures, {{take, item::finger}, {disable, "透明_st8_1_train"}})},
 };
 
 // ==== hints ===========================================================================
@@ -294,16 +334,17 @@ void st18::onTap透明_st8_1_r_1(SceneObject&) {
 }
 
 void st18::onTap透明_st8_1_train(SceneObject&) {
-    stickOn({item::finger, key::fingerOnTrain, "透明_st8_1_train", "st8_1_train_yubi", "st8_1_r_yubi"});
+    stickOn({item::finger, key::fingerOnTrain, "透明_st8_1_train", fingerPictures});
 }
 
 // ==== room 2: the kite (up_st8_2_kite_z) ===================================================
 
 void st18::onTap透明_st8_2_kite_z(SceneObject&) {
-    stickOn({item::seal, key::sealOnKite, "透明_st8_2_kite_z", "st8_2_kite_z_seal", nullptr});
+    stickOn({item::seal, key::sealOnKite, "透明_st8_2_kite_z", sealPictures});
 }
 
-// An item stuck on where it is used: the spot is done with, the item shows there.
+// An item stuck on where it is used: the spot is done with, the item shows
+// there and wherever else that place is drawn.
 void st18::stickOn(const Sticking& s) {
     closeDialogue();
     if (selected() != s.item) return;
@@ -311,8 +352,7 @@ void st18::stickOn(const Sticking& s) {
     take(s.item);
     disable(s.spot);
     sound("progress");
-    show(s.picture);
-    if (s.alsoSeenAt) show(s.alsoSeenAt);
+    for (const char* picture : s.pictures) show(picture);
 }
 
 // ==== room 3: the whiteboard (up_st8_3_wbl_z) and the mice =================================
@@ -328,6 +368,7 @@ platform::Routine st18::onTap透明_st8_3_wbl_z(SceneObject&) {
     setKey(key::magnets);
     hide("st8_3_wbl_z_magnet");
     hide("st8_3_wbl_magnet");
+    hide("obj_st08_3_magnet");
     hide("obj_st08_3_nezu_1");
     show("obj_st08_3_nezu_2");
     disable("透明_bg_st08_3_1");
@@ -391,6 +432,8 @@ platform::Routine st18::onTap透明_st8_3_cabinet_t(SceneObject&) {
     show("st8_3_file_anm_01");
     co_await wait(1.2);
     show("st8_3_file_anm_02");
+    show("st8_3_cabinet_file");
+    show("obj_st08_3_file");
     co_await wait(1.5);
     openCloseUp("up_st8_3_file_z");
     disable(閉じるボタン);
@@ -455,6 +498,7 @@ platform::Routine st18::lock_st8() {
         hide("st8_3_cabinet_b_close");
         show("st8_3_cabinet_ans");
         show("obj_st08_3_cabinet");
+        show("st8_3_cabinet_open");
         co_await wait(0.5);
         enable(閉じるボタン);
         enable("透明_st8_3_cabinet_b2");
@@ -504,13 +548,7 @@ platform::Routine st18::turnFan(Facing to) {
     fanControls(to == Facing::right ? Facing::left : Facing::right, false);
     disable(閉じるボタン);
     co_await wait(0.5);
-    if (to == Facing::right) {
-        show(fanFacesRight);
-        show("st8_4_ev_fan_r");
-    } else {
-        hide(fanFacesRight);
-        hide("st8_4_ev_fan_r");
-    }
+    for (const char* picture : fanRightPictures) to == Facing::right ? show(picture) : hide(picture);
     co_await wait(0.5);
     enable(閉じるボタン);
     fanControls(to, true);
@@ -591,9 +629,7 @@ platform::Routine st18::onTap透明_st8_12_fan_push_2(SceneObject&) {
         co_await monitorShowsKite();
         fanControls(Facing::right, true);
         enable(閉じるボタン);
-        hide("st8_2_kite_anm_01");
-        hide("st8_2_kite_anm_02");
-        hide("st8_4_monitor_anm");
+        hideKiteFrames();
         co_return;
     }
     setKey(key::monitorOpen);
@@ -605,12 +641,11 @@ platform::Routine st18::onTap透明_st8_12_fan_push_2(SceneObject&) {
     co_await monitorReadsSeal();
     fanControls(Facing::right, true);
     enable(閉じるボタン);
-    hide("st8_2_kite_anm_01");
-    hide("st8_2_kite_anm_02");
-    hide("st8_2_camera_kite");
+    hideKiteFrames();
     disable("透明_st8_4_monitor_1");
     enable("透明_st8_4_monitor_2");
     hide("st8_4_monitor_seal_anm_02");
+    show("obj_st08_4_monitor_open");
     enable("透明_st8_4_monitor_open_remo");  // the remote can be taken
 }
 
@@ -633,9 +668,7 @@ platform::Routine st18::onTap透明_z_itm_remo(SceneObject&) {
         co_await kiteAndCamera();
         co_await monitorShowsKite();
         fanControls(Facing::right, true);
-        hide("st8_2_kite_anm_01");
-        hide("st8_2_kite_anm_02");
-        hide("st8_4_monitor_anm");
+        hideKiteFrames();
         enable("透明_z_itm_remo");
         enable(閉じるボタン);
         co_return;
@@ -763,13 +796,13 @@ platform::Routine st18::windmillWithTrain() {
     co_await wait(1);
     sound("progress");
     hide("st8_1_kaza_train");
-    show("st8_1_kaza_train_anm_01");
+    showFrame("st8_1_kaza_train_anm_01");
     co_await wait(1);
-    hide("st8_1_kaza_train_anm_01");
-    show("st8_1_kaza_train_anm_02");
+    hideFrame("st8_1_kaza_train_anm_01");
+    showFrame("st8_1_kaza_train_anm_02");
     co_await wait(1);
-    hide("st8_1_kaza_train_anm_02");
-    show("st8_1_kaza_train_anm_03");
+    hideFrame("st8_1_kaza_train_anm_02");
+    showFrame("st8_1_kaza_train_anm_03");
     co_await wait(2);
     openDuringRun("up_st8_1_train");
     co_await wait(1);
@@ -848,26 +881,26 @@ platform::Routine st18::emptyElevator(double after) {
 platform::Routine st18::kiteAndCamera() {
     openDuringRun("up_st8_2_kite");
     co_await wait(1);
-    show("st8_2_kite_anm_01");
+    showFrame("st8_2_kite_anm_01");
     co_await wait(1);
     sound("progress");
-    show("st8_2_kite_anm_02");
+    showFrame("st8_2_kite_anm_02");
     co_await wait(2.5);
     openDuringRun("up_st8_2_camera");
     co_await wait(1);
-    show("st8_2_camera_kite");
+    showFrame("st8_2_camera_kite");
     co_await wait(2.5);
 }
 
 // Back from the monitor to the camera, the kite, then where the run began.
 platform::Routine st18::monitorShowsKite() {
     openDuringRun("up_st8_4_monitor");
-    show("st8_4_monitor_anm");
+    showFrame("st8_4_monitor_anm");
     co_await wait(1.5);
     closeCloseUp();
     disable(閉じるボタン);
     co_await wait(1);
-    hide("st8_2_camera_kite");
+    hideFrame("st8_2_camera_kite");
     co_await wait(2.5);
     closeCloseUp();
     closeCloseUp();
@@ -905,7 +938,7 @@ platform::Routine st18::monitorReadsSeal() {
 // After a run without the finger: the train stands on the windmill again.
 void st18::trainBackOnWindmill() {
     show("st8_1_kaza_train");
-    hide("st8_1_kaza_train_anm_03");
+    hideFrame("st8_1_kaza_train_anm_03");
     hide("st8_1_train_anm_01");
     hide("st8_1_train_anm_03");
     hide("st8_1_button_anm_train_01");
@@ -919,11 +952,28 @@ void st18::fingerTrainBackOnWindmill() {
     hide("st8_1_train_anm_01");
     show("st8_1_train_yubi");
     show("st8_1_kaza_train");
-    hide("st8_1_kaza_train_anm_03");
+    hideFrame("st8_1_kaza_train_anm_03");
     hide("st8_1_button_anm_train_y_01");
     hide("st8_1_button_anm_train_y_02");
     hide("st8_1_train_yubi_anm_03");
     enable("透明_st8_4_ev_out");
     enable("透明_st8_1_button_train_01");
     fanControls(Facing::left, true);
+}
+
+// ==== frames with and without the finger or the seal ===========================================
+
+void st18::showFrame(const char* frame) {
+    show(frame);
+    if (const FrameVersion* v = versionOf(frame); v && isSet(v->key)) show(v->version);
+}
+
+void st18::hideFrame(const char* frame) {
+    hide(frame);
+    if (const FrameVersion* v = versionOf(frame)) hide(v->version);
+}
+
+// After a run at the kite: the kite back on the wall, the camera and the monitor at rest.
+void st18::hideKiteFrames() {
+    for (const char* frame : {"st8_2_kite_anm_01", "st8_2_kite_anm_02", "st8_2_camera_kite", "st8_4_monitor_anm"}) hideFrame(frame);
 }

@@ -41,18 +41,23 @@ public:
     platform::Routine onTap透明_z_itm_remo(SceneObject& me);
 
     // An item stuck on at a spot (the finger on the train, the seal on the
-    // kite): the spot, the item's picture there and where else it shows.
+    // kite): the spot, and the pictures of the item wherever that place is drawn.
     struct Sticking {
         const char* item;
         const char* key;
         const char* spot;
-        const char* picture;
-        const char* alsoSeenAt;
+        const std::vector<const char*>& pictures;
     };
 
 private:
     platform::Routine lock_st8();
     void stickOn(const Sticking& s);
+
+    // A run's frame, and over it its version with the finger on the train
+    // (the seal on the kite) once that is so; hiding a frame hides both.
+    void showFrame(const char* frame);
+    void hideFrame(const char* frame);
+    void hideKiteFrames();
 
     // The machinery's building blocks, each a run of close-ups and frames.
     void openDuringRun(const std::string& closeUp);

@@ -51,7 +51,7 @@ void StageController::bind(const stages::Binding& b) {
         return;
     }
     if (auto* resumable = std::get_if<stages::ResumableHandler>(&b.handler)) {
-        o->onClickCoroutine([this, h = *resumable](SceneObject& me) { return h(*this, me); });
+        o->onClick([this, h = *resumable](SceneObject& me) { runSequence(me, h(*this, me)); });
         return;
     }
     // The standard handlers find their row once, here; the tables live as long as the program.
@@ -177,9 +177,48 @@ platform::Routine StageController::onTapステジージクリアー(SceneObject&
     co_await wait(7);
     GameStat::set値("ステージ", data_.number);
     if (!基礎) co_return;
+    // The all-clear screen records and reports the clear itself: once.
+    if (data_.allClearAfter) {
+        基礎->オールクリア表示();
+        co_return;
+    }
     基礎->クリア記録();
-    if (data_.allClearAfter) 基礎->オールクリア表示();
-    else GameEnv::シーン移動("select2");
+    GameEnv::シーン移動("select2");
+}
+
+// ---- step sequences --------------------------------------------------------------------------
+
+namespace {
+
+// Kept by a running sequence: the item box is held still from the
+// sequence's first wait until its routine ends, is stopped or goes with
+// its scene.
+class SequenceHold {
+public:
+    explicit SequenceHold(platform::Ref<gamebase> base) : base_(std::move(base)) {}
+    SequenceHold(const SequenceHold&) = delete;
+    SequenceHold& operator=(const SequenceHold&) = delete;
+    ~SequenceHold() {
+        if (held_ && base_) base_->手順終了();
+    }
+    void begin() {
+        if (!base_) return;
+        base_->手順開始();
+        held_ = true;
+    }
+
+private:
+    platform::Ref<gamebase> base_;
+    bool held_{false};
+};
+
+}  // namespace
+
+platform::RoutineHandle StageController::runSequence(platform::Behaviour& owner, platform::Routine routine) {
+    auto hold = std::make_shared<SequenceHold>(基礎);
+    platform::RoutineHandle run = owner.startRoutine(platform::keepAlive(hold, std::move(routine)));
+    if (!run.done()) hold->begin();
+    return run;
 }
 
 // ---- shorthand -------------------------------------------------------------------------------

@@ -87,6 +87,12 @@ protected:
 
     void apply(const stages::Steps& steps);
 
+    // Every routine a stage starts is one of its step sequences, as is
+    // every resumable handler: while one runs past its first wait, the item
+    // box does not react (gamebase::手順開始).
+    platform::RoutineHandle startRoutine(platform::Routine routine) { return runSequence(*this, std::move(routine)); }
+    platform::RoutineHandle runSequence(platform::Behaviour& owner, platform::Routine routine);
+
 private:
     // The stage's view of that number (0: the start screen, 1: where a game starts).
     std::string view(std::size_t index) const;

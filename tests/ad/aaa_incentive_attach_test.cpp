@@ -109,7 +109,7 @@ TEST(AAAIncentiveAttach, TheOfferPageAnswersAsTheOutcomeSaysThenClosesItself) {
         bool pageShown;
     };
     for (auto c : {Case{Outcome::completes, false, true}, Case{Outcome::closed_early, true, true},
-                   Case{Outcome::never_answers, {}, true}, Case{Outcome::load_fails, {}, false}}) {
+                   Case{Outcome::never_answers, {}, true}, Case{Outcome::load_fails, true, false}}) {
         const std::string what(platform::ads::nameOf(c.outcome));
         IncentiveWorld w;
         w.listen();
@@ -120,7 +120,8 @@ TEST(AAAIncentiveAttach, TheOfferPageAnswersAsTheOutcomeSaysThenClosesItself) {
         EXPECT_EQ(view.visible(), c.pageShown) << what;
         EXPECT_EQ(AdWorld::onScreen("AAA[成果報酬広告]"), c.pageShown) << what;
         w.seconds(platform::ads::selfCloseSeconds - 0.5);
-        EXPECT_FALSE(w.finished) << what;
+        // A page that cannot be had is skipped at once; the others wait for the player.
+        EXPECT_EQ(w.finished.has_value(), !c.pageShown) << what;
         w.seconds(1);
         EXPECT_EQ(w.finished, c.skipped) << what;
         EXPECT_FALSE(view.visible()) << what;
@@ -155,7 +156,7 @@ TEST(AAAIncentiveAttach, ThePagesLinksPostTheirMessagesAndNeverAnsweringPostsNot
 
 namespace {
 
-TEST(AAAIncentiveAttach, AnOfferPageThatCannotBeHadClosesAtOnceWithNothingPosted) {
+TEST(AAAIncentiveAttach, AnOfferPageThatCannotBeHadClosesAtOnceAsASkip) {
     IncentiveWorld w;
     w.bodies.clear();  // the server does not answer
     platform::ads::setSelfClosing(false);  // as in a window: no stand-in player would close it
@@ -164,7 +165,7 @@ TEST(AAAIncentiveAttach, AnOfferPageThatCannotBeHadClosesAtOnceWithNothingPosted
     w.frames(2);
     EXPECT_FALSE(w.ad().webview->view().visible());
     EXPECT_FALSE(AdWorld::onScreen("AAA[成果報酬広告]"));
-    EXPECT_FALSE(w.finished);
+    EXPECT_EQ(w.finished, std::optional<bool>(true));
     EXPECT_TRUE(World::logged("CallOnError[the page could not be loaded: http://offer.test/offer.php"));
 }
 

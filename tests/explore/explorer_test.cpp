@@ -124,6 +124,30 @@ TEST_F(Explorer, FindsADeadEndInPlayAndOneOnlyAContinueReaches) {
     }
 }
 
+// The selection that jams the door is made while its key turns: the dead
+// end is found with the wait before it, and its reproducer replays it.
+TEST_F(Explorer, FindsADeadEndOnlyATapDuringASequenceReaches) {
+    auto r = search(Variant::doorChecksTheKeyLate);
+    ASSERT_TRUE(r.totals.complete) << r.totals.stoppedBecause;
+    auto deadEnds = of(r, Finding::Kind::deadEnd);
+    ASSERT_FALSE(deadEnds.empty()) << text(r);
+    const Finding& first = r.findings[deadEnds.front()];
+    const std::string script = explore::reproducer(r, deadEnds.front());
+    ASSERT_FALSE(first.path.empty()) << script;
+    // The last move: the door tapped, perhaps some frames, then the coin selected.
+    std::vector<std::string> last = first.path.back();
+    ASSERT_GE(last.size(), 2u) << script;
+    EXPECT_EQ(last.back(), "select z_itm_coin") << script;
+    last.pop_back();
+    if (last.back().rfind("frames ", 0) == 0) last.pop_back();
+    EXPECT_EQ(last.back(), "tap 透明_ex_door") << script;
+    explore::StateKey reached;
+    EXPECT_EQ(replay(Variant::doorChecksTheKeyLate, r, deadEnds.front(), "expect key proc_door_jammed_ex true\n", &reached), "");
+    EXPECT_EQ(reached, first.state) << script;
+    // Without the selection made meanwhile, the same stage clears from everywhere.
+    EXPECT_EQ(r.totals.shortestClear, search(Variant::mended).totals.shortestClear);
+}
+
 TEST_F(Explorer, ReportsAnUnreachableSpotAndAnErrorLineWithItsPath) {
     auto unreachable = search(Variant::unreachableSpot);
     auto found = of(unreachable, Finding::Kind::unreachable);

@@ -15,6 +15,11 @@ enum class Variant {
     continueForgetsTheExit,  // the restore rules leave the exit shut: a dead end only a continue reaches
     unreachableSpot,         // a spot bound but never enabled
     misspeltLine,            // the door says a line the dialogue script does not hold
+    // The door's key turns for a second in a sequence started past the
+    // shell, so the box reacts meanwhile, and it jams the door for good
+    // unless the key is still selected when it ends: a dead end only a
+    // selection made during the sequence reaches.
+    doorChecksTheKeyLate,
 };
 
 class explorefixture : public StageController {
@@ -44,7 +49,24 @@ public:
         apply(doorSteps(true));
     }
 
+    void onTapDoorSlowly(SceneObject&) {
+        closeDialogue();
+        if (selected() != "z_itm_key") return;
+        disable("透明_ex_door");
+        platform::Behaviour::startRoutine(keyTurns());
+    }
+
 private:
+    platform::Routine keyTurns() {
+        co_await wait(1);
+        if (selected() != "z_itm_key") {
+            setKey("proc_door_jammed_ex");
+            co_return;
+        }
+        setKey("proc_door_ex");
+        apply(doorSteps(true));
+    }
+
     static stages::Steps boxSteps() {
         return {{stages::Op::hide, "ex_box_closed"}, {stages::Op::disable, "透明_ex_box"}, {stages::Op::enable, "透明_ex_coin"}};
     }
@@ -55,7 +77,7 @@ private:
     }
 
     static const stages::StageData& dataFor(Variant v) {
-        static std::array<stages::StageData, 5> all;
+        static std::array<stages::StageData, 6> all;
         stages::StageData& d = all[static_cast<int>(v)];
         if (!d.scene.empty()) return d;
         using enum stages::Standard;
@@ -73,7 +95,8 @@ private:
                       {"透明_ex_key", pickUp},
                       {"透明_ex_box", stages::on(&explorefixture::onTapBox)},
                       {"透明_ex_coin", pickUp},
-                      {"透明_ex_door", stages::on(&explorefixture::onTapDoor)},
+                      {"透明_ex_door", v == Variant::doorChecksTheKeyLate ? stages::on(&explorefixture::onTapDoorSlowly)
+                                                                          : stages::on(&explorefixture::onTapDoor)},
                       {"透明_ex_exit", stageClear}};
         if (v == Variant::unreachableSpot) {
             d.bindings.push_back({"透明_ex_secret", zoom});
@@ -82,14 +105,15 @@ private:
         d.items = {{"z_itm_key", "Images/Stage/92_up/itm_key"}, {"z_itm_coin", "Images/Stage/92_up/itm_coin"}};
         d.pickUps = {{"透明_ex_key", "z_itm_key", "itm_key_ex", {{hide, "ex_key"}, {disable, "透明_ex_key"}}},
                      {"透明_ex_coin", "z_itm_coin", "itm_coin_ex", {{hide, "ex_coin"}, {disable, "透明_ex_coin"}}, true}};
-        d.resetList = {"itm_key_ex", "proc_box_ex", "itm_coin_ex", "proc_door_ex"};
+        d.resetList = {"itm_key_ex", "proc_box_ex", "itm_coin_ex", "proc_door_ex", "proc_door_jammed_ex"};
         stages::Steps box = boxSteps();
         if (v == Variant::keyUsedUpByTheBox) box.insert(box.begin(), {take, "z_itm_key"});
         stages::Steps door = doorSteps(v != Variant::continueForgetsTheExit);
         d.restoreRules = {{"itm_key_ex", {{give, "z_itm_key"}, {hide, "ex_key"}, {disable, "透明_ex_key"}}},
                           {"proc_box_ex", box},
                           {"itm_coin_ex", {{give, "z_itm_coin"}, {hide, "ex_coin"}, {disable, "透明_ex_coin"}, {hint}}},
-                          {"proc_door_ex", door}};
+                          {"proc_door_ex", door},
+                          {"proc_door_jammed_ex", {{disable, "透明_ex_door"}}}};
         d.hintRules = {{"itm_coin_ex", true, "9002"}, {"itm_coin_ex", false, "9001"}};
         return d;
     }

@@ -172,6 +172,29 @@ TEST_F(HintAdverts, TheOfferClosedIsASkipAndAnOfferNeverAnsweredKeepsTheScreenWa
               "");
 }
 
+TEST_F(HintAdverts, AnOfferPageTheServerDoesNotServeIsASkipAndTheNextTapTriesAgain) {
+    bodies.erase(std::string(shell_testing::kWebRoot) + "webview/incentive/offer.php");
+    EXPECT_EQ(run(std::string(kOffer) +
+                  "tap ヒントボタン\n"
+                  "frames 2\n"
+                  "expect no advert AAA\n"
+                  "expect log CallOnError[\n"
+                  "settle 5\n"
+                  "expect log スキップされました\n"
+                  "expect text ヒントテキスト 再生がキャンセルされました\n"
+                  "expect pref 1001ヒント1 -\n"),
+              "");
+    // Served again, the next tap opens a new offer page, which unlocks.
+    bodies[std::string(shell_testing::kWebRoot) + "webview/incentive/offer.php"] =
+        testing_support::shippedPage("incentive.html", shell_testing::kWebRoot);
+    EXPECT_EQ(run("tap ヒントボタン\n"
+                  "expect log AAA広告DEBUG ad.show\n"
+                  "expect advert AAA[成果報酬広告]\n"
+                  "settle 5\n"
+                  "expect pref 1001ヒント1 1\n"),
+              "");
+}
+
 TEST_F(HintAdverts, TheResumeAfterARewardedAdvertShowsNoInterstitialAndTheNextDoes) {
     EXPECT_EQ(run(std::string(kVideo) +
                   "tap ヒントボタン\n"

@@ -96,7 +96,7 @@ TEST(ShellHintAdverts, AnAdvertThatFailsOrIsSkippedUnlocksNothing) {
     const Case cases[] = {
         {"video skipped", "0", true, "再生がキャンセルされました"},
         {"video error", "0", false, "キャンセルされたか、動画再生でエラーが発生しました。\nネット環境が良いところで再起動後お試しください"},
-        {"offer skipped", "100", true, ""},
+        {"offer skipped", "100", true, "再生がキャンセルされました"},
         {"offer error", "100", false, "AAA広告でエラーが発生しました。\nネット環境が良いところで再起動後お試しください"},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "platform/element.hpp"
 #include "stages/stage_content.hpp"
 #include "stages/st18.hpp"
+#include "support/stand_ins.hpp"
 
 namespace {
 
@@ -32,4 +33,12 @@ TEST_F(Stage5, EverySpotTakesATapAtItsCentre) {
                   "expect hidden 透明_lock_st8_err\nexpect untappable 透明_st8_クリア\nexpect tappable 透明_st8_12_fan_1\n"
                   "expect untappable 透明_st8_12_fan_2\n"),
               "");
+}
+
+// Every picture of the stage is drawn: no shape or caption stands in for one,
+// and every item the stage hands out has its SVG.
+TEST_F(Stage5, EveryPictureIsDrawn) {
+    st18& s = stage();
+    EXPECT_EQ(lines(test_support::standIns("st18")), "");
+    EXPECT_EQ(lines(stage_testing::undrawnItemPictures(s)), "");
 }

@@ -521,18 +521,15 @@ fk.pic("z_itm_fukiya_1_anm_04", (ex - 90, ey - 90, 180, 180),
        pencil_at(ex + 30, ey - 23, -38, 60, 26) + sparkle(ex + 40, ey + 30, 22, LAMP_ON) + sparkle(ex - 40, ey - 50, 14, LAMP_ON))
 
 # ==== the start screen ==================================================================================
+# The shared frame (Images/Stage/ui/start_frame) and buttons; the stage's own
+# picture, the dial, on the frame's plaque under the stage's name.
 v0 = View("bg_st07_0")
-# A sign on the wall with the stage's name, the dial under it, the two buttons.
-v0.base(room() + rect(50, 200, 540, 220, PAPER, rx=24, width=LINE) + rect(50, 200, 540, 220, "none", stroke=PAPER_SHADE, width=10, rx=24)
-        + rect(50, 200, 540, 220, "none", rx=24))
-place("bg_st07_0_title", (40, 226, 560, 100))
-place("bg_st07_0_sub", (40, 336, 560, 50))
-v0.pic("bg_st07_0_art", (210, 446, 220, 220),
-       circle(320, 556, 104, PAPER_SHADE, width=LINE) + T(dial_face(86, pointer=1), 320, 556) + T(lamp(12, True), 404, 472))
-for name, y, color, shade in (("bg_st07_0_new", 696, UI_BUTTON, UI_BUTTON_SHADE), ("bg_st07_0_con", 846, UI_SECOND, UI_SECOND_SHADE)):
-    v0.pic(name, (130, y, 380, 110),
-           rect(132, y + 2, 376, 106, shade, rx=18) + rect(134, y + 4, 372, 88, color, stroke=None, rx=16)
-           + rect(132, y + 2, 376, 106, "none", rx=18))
+place("bg_st07_0_title", (70, 292, 500, 80))
+place("bg_st07_0_sub", (70, 360, 500, 44))
+v0.pic("bg_st07_0_art", (226, 412, 188, 188),
+       circle(320, 510, 84, PAPER_SHADE, width=LINE) + T(dial_face(70, pointer=1), 320, 510) + T(lamp(10, True), 384, 446))
+for name, y in (("bg_st07_0_new", 657), ("bg_st07_0_con", 817)):
+    place(name, (130, y, 380, 110))
     View.spot("透明_" + name.replace("bg_st07_0_", "bg_st07_"), (130, y, 380, 110))
 
 # ==== room 1 ==========================================================================================

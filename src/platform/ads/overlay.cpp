@@ -21,7 +21,7 @@ constexpr Product crackers{"Images/ads/banner", "もぐもぐクラッカー\n�
 constexpr Product puzzle{"Images/ads/rectangle", "ほしぞらパズル\n無料で遊べます"};
 
 Ref<AdOverlay>& current() {
-    static Ref<AdOverlay> overlay;
+    thread_local Ref<AdOverlay> overlay;
     return overlay;
 }
 

@@ -95,7 +95,11 @@ bool Renderer::hidesWhatIsUnder(const DrawItem& item, IntRect where, IntRect sho
     if (!image || image->color.a < 1) return false;
     if (static_cast<long long>(shown.w) * shown.h * 16 < static_cast<long long>(visible.w) * visible.h) return false;
     if (image->sprite.empty()) return image->placeholder.shape.empty() && image->placeholder.caption.empty();
-    const Texture* t = pictureTexture(image->sprite.path, textureSide(where.w), textureSide(where.h));
+    const int tw = textureSide(where.w), th = textureSide(where.h);
+    // A large new picture (a view opening) is made once what is held for no
+    // picture shown above it has gone: the views it covers are not kept beside it.
+    if (!cache_.find(sizedPictureKey(image->sprite.path, tw, th))) cache_.dropUnusedNow(pictureKeyPrefix);
+    const Texture* t = pictureTexture(image->sprite.path, tw, th);
     if (!t || t->kind != Texture::Kind::rgba || t->width != where.w || t->height != where.h ||
         t->rows.size() != static_cast<std::size_t>(t->height))
         return false;

@@ -5,7 +5,7 @@
 
 namespace platform::render {
 namespace {
-ScreenCapture* g_current = nullptr;
+thread_local ScreenCapture* g_current = nullptr;
 }
 
 ScreenCapture::ScreenCapture(Renderer& renderer, PictureCodec& codec) : renderer_(renderer), codec_(codec) { g_current = this; }
