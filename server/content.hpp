@@ -18,6 +18,7 @@ struct ContentOptions {
     std::string webRoot;        // "http://HOST:PORT/"
     Encipher encipher;
     ServedFile::Clock::duration checkEvery{std::chrono::milliseconds(250)};
+    std::filesystem::path playDir;  // the game's page for browsers (build/web/play); none when empty
 };
 
 struct Content {

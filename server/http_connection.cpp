@@ -83,7 +83,10 @@ void HttpConnection::onHeader(beast::error_code ec) {
 
     // A path that does not decode names nothing: it is answered 404.
     std::string path = targetPath(view(message.target())).value_or("");
-    answer(Request{.method = view(message.method_string()), .target = view(message.target()), .path = std::move(path)},
+    answer(Request{.method = view(message.method_string()),
+                   .target = view(message.target()),
+                   .path = std::move(path),
+                   .acceptEncoding = view(message[http::field::accept_encoding])},
            hasBody || !message.keep_alive());
 }
 

@@ -13,6 +13,7 @@ struct Request {
     std::string_view method;  // "GET", "HEAD", ...
     std::string_view target;  // as sent: path and query
     std::string path;         // the target's path, percent-decoded
+    std::string_view acceptEncoding{};  // the Accept-Encoding header, "" when none
 };
 
 struct Response {

@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentDir, "folder of the documents and pages")->capture_default_str();
     app.add_option("--settings", settingsFile, "the game's settings file (cipher key and IV, web root)")->capture_default_str();
     app.add_option("--web-root", webRoot, "the web root the game reaches this server at (default: the settings' web_root, else this server's address)");
+    std::string playDir;
+    app.add_option("--play", playDir, "the game's page for browsers (the web build's build/web/play), served under /play/");
     bool selfWebRoot = false;
     app.add_flag("--self-web-root", selfWebRoot, "the web root is this server's own address, whatever the settings say");
     app.add_option("--threads", http.threads, "threads serving connections (default: one per core)")
@@ -129,8 +131,8 @@ int main(int argc, char** argv) {
     if (webRoot.empty()) webRoot = address;
     if (webRoot.back() != '/') webRoot += '/';
     try {
-        site = std::make_unique<server::Site>(server::ContentOptions{.dir = contentDir, .webRoot = webRoot, .encipher = *encipher},
-                                              *store);
+        site = std::make_unique<server::Site>(
+            server::ContentOptions{.dir = contentDir, .webRoot = webRoot, .encipher = *encipher, .playDir = playDir}, *store);
     } catch (const std::exception& e) {
         std::cerr << "trelm-server: " << e.what() << "\n";
         return 1;  // a document the game could not read: mend it and start again

@@ -45,6 +45,15 @@ Site::Site(const ContentOptions& content, ReportStore& store) : content_(content
         {"/webview/ourapp/icon.png", file(content_.appIcon, "image/png")},
         {"/stats", {Methods::read, true, [this](const Request&) { return sendFigures(); }}},
     };
+    if (content.playDir.empty()) return;
+    play_.emplace(content.playDir);
+    routes_["/play"] = {Methods::read, false, [](const Request&) {
+        Response r = plainText(301, "the game is at /play/");
+        r.headers.emplace_back("Location", "/play/");
+        return r;
+    }};
+    for (const std::string& path : play_->paths())
+        routes_[path] = {Methods::read, false, [this](const Request& req) { return play_->answer(req.path, req.acceptEncoding); }};
 }
 
 bool Site::usesStore(const Request& req) const {

@@ -1,14 +1,17 @@
 #pragma once
 // What the server answers, by exact path: the game's documents and reports
-// under /trelm/, the web pages under the web root, and the maker's figures.
+// under /trelm/, the web pages under the web root, the game's page for
+// browsers under /play/ (when it has one), and the maker's figures.
 // Anything else is 404; no part of a request is ever used as a file name.
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "server/content.hpp"
 #include "server/http_message.hpp"
+#include "server/play_files.hpp"
 #include "server/report_query.hpp"
 #include "server/report_store.hpp"
 #include "server/throttled_line.hpp"
@@ -38,6 +41,7 @@ private:
     Response sendFigures();
 
     Content content_;
+    std::optional<PlayFiles> play_;
     ReportStore& store_;
     std::unordered_map<std::string, Route> routes_;
     ThrottledLine reportNotStored_{std::cerr, "a report was not stored"};

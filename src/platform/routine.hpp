@@ -53,7 +53,7 @@ public:
 
     // Awaiting a routine runs it in place as a child of the awaiting one.
     bool await_ready() const noexcept { return !handle_; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent);
+    void await_suspend(std::coroutine_handle<> parent);
     void await_resume() const noexcept {}
 
 private:

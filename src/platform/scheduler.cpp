@@ -24,10 +24,14 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<>) {
+// The child runs now, in place of its parent, which is suspended already;
+// when the child waits or ends, control goes back to the scheduler. A plain
+// call rather than a transfer (which would need tail calls, and the
+// browser's build cannot have them): only nested children deepen the stack.
+void Routine::await_suspend(std::coroutine_handle<>) {
     Handle child = release();
     Scheduler::current().pushChild(child);
-    return child;  // the child runs now, in place of its parent
+    child.resume();
 }
 
 void RoutineHandle::await_suspend(std::coroutine_handle<>) const { Scheduler::current().setWait(Scheduler::RoutineWait{*this}); }

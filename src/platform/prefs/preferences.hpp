@@ -1,20 +1,20 @@
 #pragma once
 // The preferences store: strings and integers by key, kept in one SQLite
-// database in the data folder. Every write is one committed transaction
-// with synchronous writes, so a write that answers `stored` survives a
-// crash or a power cut, and a write the disk cannot take (full, read-only)
-// answers `refused` at once. Either way the value is kept in memory and
-// read back from there; `save()` retries what was refused.
+// database in the data folder (in the browser, in its storage: see
+// prefs_storage.hpp). Every write is one committed transaction with
+// synchronous writes, so a write that answers `stored` survives a crash or
+// a power cut, and a write the disk cannot take (full, read-only) answers
+// `refused` at once. Either way the value is kept in memory and read back
+// from there; `save()` retries what was refused.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/prefs/prefs_storage.hpp"
 
 namespace platform {
 
@@ -48,28 +48,16 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     // False when no database could be opened: every write is refused.
-    bool hasDatabase() const { return db_ != nullptr; }
+    bool hasDatabase() const { return storage_->usable(); }
 
 private:
-    using Value = std::variant<std::string, int>;
+    using Value = PrefsStorage::Value;
 
-    // Never throws: whatever the file holds, the store ends up usable or
-    // in memory only, with an error line saying why.
-    void open();
-    void openOrMoveAside();
-    void readRow(sqlite3_stmt* row);
-    bool tryOpen(std::string& why, bool& damaged);
-    // The stored values of a database that cannot be opened for writing (a
-    // read-only data folder); false when it cannot be read either.
-    bool readOnly(std::string& why);
-    void moveAside(const std::string& why);
-    void closeDatabase();
-    bool persist(const std::string& key, std::string& why);
     PrefsWrite write(std::string key);
 
     std::filesystem::path file_;
-    sqlite3* db_{nullptr};
-    std::map<std::string, Value, std::less<>> values_;
+    std::unique_ptr<PrefsStorage> storage_;
+    PrefsStorage::Values values_;
     std::map<std::string, std::string, std::less<>> unsaved_;  // keys whose last write was refused, and why
 };
 

@@ -137,16 +137,27 @@ Tint tintOf(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a
 void fillRect(Surface& frame, IntRect where, Tint colour) {
     const IntRect clip = where.intersect({0, 0, frame.width, frame.height});
     if (clip.empty() || colour.a == 0) return;
-    const std::uint8_t px[4] = {colour.r, colour.g, colour.b, 255};
+    if (colour.a == 255) {
+        const std::uint8_t px[4] = {colour.r, colour.g, colour.b, 255};
+        // One row pixel by pixel, the others copied from it whole; rows as
+        // wide as the frame lie end to end, and are copied in doubling blocks.
+        std::uint8_t* first = frame.row(clip.y) + clip.x * 4;
+        std::uint8_t* dst = first;
+        for (int x = 0; x < clip.w; ++x, dst += 4) std::memcpy(dst, px, 4);
+        const std::size_t row = static_cast<std::size_t>(clip.w) * 4;
+        if (clip.w == frame.width) {
+            const std::size_t all = row * clip.h;
+            for (std::size_t done = row; done < all; done *= 2) std::memcpy(first + done, first, std::min(done, all - done));
+            return;
+        }
+        for (int y = clip.y + 1; y < clip.y + clip.h; ++y) std::memcpy(frame.row(y) + clip.x * 4, first, row);
+        return;
+    }
+    const unsigned a = colour.a;
+    const unsigned r = div255(colour.r * a), g = div255(colour.g * a), b = div255(colour.b * a);
     for (int y = clip.y; y < clip.y + clip.h; ++y) {
         std::uint8_t* dst = frame.row(y) + clip.x * 4;
-        if (colour.a == 255) {
-            for (int x = 0; x < clip.w; ++x, dst += 4) std::memcpy(dst, px, 4);
-        } else {
-            const unsigned a = colour.a;
-            const unsigned r = div255(colour.r * a), g = div255(colour.g * a), b = div255(colour.b * a);
-            for (int x = 0; x < clip.w; ++x, dst += 4) over(dst, r, g, b, a);
-        }
+        for (int x = 0; x < clip.w; ++x, dst += 4) over(dst, r, g, b, a);
     }
 }
 

@@ -13,6 +13,9 @@ struct Tree {
 
 namespace {
 
+pugi::xml_node nodeOf(std::uintptr_t handle) { return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(handle)); }
+std::uintptr_t handleOf(const pugi::xml_node& n) { return reinterpret_cast<std::uintptr_t>(n.internal_object()); }
+
 // Runs a path on a node; a path the library cannot compile logs and selects nothing.
 pugi::xpath_node_set run(const pugi::xml_node& from, std::string_view path) {
     try {
@@ -29,16 +32,16 @@ pugi::xpath_node_set run(const pugi::xml_node& from, std::string_view path) {
 
 // ---- Node ------------------------------------------------------------------------
 
-std::string Node::name() const { return pugi::xml_node(node_).name(); }
+std::string Node::name() const { return nodeOf(node_).name(); }
 
 std::string Node::attribute(std::string_view name) const {
-    return pugi::xml_node(node_).attribute(std::string(name).c_str()).value();
+    return nodeOf(node_).attribute(std::string(name).c_str()).value();
 }
 
 std::vector<Node> Node::children() const {
     std::vector<Node> out;
-    for (pugi::xml_node c : pugi::xml_node(node_).children())
-        if (c.type() == pugi::node_element) out.push_back(Node(tree_, c.internal_object()));
+    for (pugi::xml_node c : nodeOf(node_).children())
+        if (c.type() == pugi::node_element) out.push_back(Node(tree_, handleOf(c)));
     return out;
 }
 
@@ -49,22 +52,22 @@ std::vector<Node> Node::descendants(std::string_view tag) const {
         const std::shared_ptr<const Tree>* tree;
         std::vector<Node>* out;
         bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element && n.name() == tag) out->push_back(Node(*tree, n.internal_object()));
+            if (n.type() == pugi::node_element && n.name() == tag) out->push_back(Node(*tree, handleOf(n)));
             return true;
         }
     } walker;
     walker.tag = tag;
     walker.tree = &tree_;
     walker.out = &out;
-    if (node_) pugi::xml_node(node_).traverse(walker);
+    if (node_) nodeOf(node_).traverse(walker);
     return out;
 }
 
 std::vector<Node> Node::select(std::string_view path) const {
     std::vector<Node> out;
     if (!node_) return out;
-    for (const pugi::xpath_node& x : run(pugi::xml_node(node_), path))
-        if (x.node() && !x.attribute() && x.node().type() == pugi::node_element) out.push_back(Node(tree_, x.node().internal_object()));
+    for (const pugi::xpath_node& x : run(nodeOf(node_), path))
+        if (x.node() && !x.attribute() && x.node().type() == pugi::node_element) out.push_back(Node(tree_, handleOf(x.node())));
     return out;
 }
 
@@ -85,11 +88,11 @@ std::string Document::parse(std::string_view text) {
 
 bool Document::empty() const { return !tree_->doc.document_element(); }
 
-Node Document::node() const { return Node(tree_, tree_->doc.internal_object()); }
+Node Document::node() const { return Node(tree_, handleOf(tree_->doc)); }
 
 Node Document::root() const {
     pugi::xml_node r = tree_->doc.document_element();
-    return r ? Node(tree_, r.internal_object()) : Node();
+    return r ? Node(tree_, handleOf(r)) : Node();
 }
 
 std::vector<Node> Document::elementsByTagName(std::string_view tag) const { return node().descendants(tag); }

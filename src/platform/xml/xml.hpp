@@ -5,14 +5,11 @@
 //
 // A Document and every Node taken from it share one tree: copies of a
 // Document are the same document, and a Node keeps its tree alive.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace pugi {
-struct xml_node_struct;
-}
 
 namespace platform::xml {
 
@@ -21,7 +18,7 @@ struct Tree;
 class Node {
 public:
     Node() = default;
-    explicit operator bool() const { return node_ != nullptr; }
+    explicit operator bool() const { return node_ != 0; }
 
     std::string name() const;
     // The attribute's text; "" when the element has no such attribute.
@@ -36,9 +33,11 @@ public:
 
 private:
     friend class Document;
-    Node(std::shared_ptr<const Tree> tree, pugi::xml_node_struct* node) : tree_(std::move(tree)), node_(node) {}
+    Node(std::shared_ptr<const Tree> tree, std::uintptr_t node) : tree_(std::move(tree)), node_(node) {}
     std::shared_ptr<const Tree> tree_;
-    pugi::xml_node_struct* node_{nullptr};
+    // The parser's handle of the node: the XML library's (xml.cpp), or the
+    // browser's in the web build (backends/web); 0 for none.
+    std::uintptr_t node_{0};
 };
 
 class Document {
