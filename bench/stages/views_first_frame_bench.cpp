@@ -77,6 +77,7 @@ void BM_ViewFirstFrame(benchmark::State& state, const char* sceneName) {
     state.SetLabel("slowest: " + slowestName);
 }
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st11, "st11")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ViewFirstFrame, st12, "st12")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st13, "st13")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st17, "st17")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_ViewFirstFrame, st18, "st18")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -182,13 +182,16 @@ const std::vector<stages::Zoom> zooms = {
 
 const std::vector<stages::PickUp> pickUps = {
     {"透明_st2_2_keiji", item::pin, key::pin,
-     {{disable, "透明_st2_2_keiji"}, {hide, "st2_2_keiji_pin"}, {hide, "st2_2_l_pin"}}},
-    {"透明_st2_2_cabinet_2", item::oiler, key::oiler, {{disable, "透明_st2_2_cabinet_2"}, {hide, "st2_2_cabinet_oiler"}}},
+     {{disable, "透明_st2_2_keiji"}, {hide, "st2_2_keiji_pin"}, {hide, "st2_2_l_pin"}, {hide, "obj_st02_2_pin"}}},
+    {"透明_st2_2_cabinet_2", item::oiler, key::oiler,
+     {{disable, "透明_st2_2_cabinet_2"}, {hide, "st2_2_cabinet_oiler"}, {hide, "st2_2_l_oiler"}, {hide, "obj_st02_2_oiler"}}},
     {"透明_st2_2_box_2", item::pliers, key::pliers, {{disable, "透明_st2_2_box_2"}, {hide, "st2_2_box_pench"}}},
     {"透明_st2_3_clock", item::tongs, key::tongs,
      {{disable, "透明_st2_3_clock"}, {hide, "st2_3_clock_tong"}, {hide, "obj_st02_3_tong"}}},
-    {"透明_st2_3_locker_2a", item::glue, key::glue, {{disable, "透明_st2_3_locker_2a"}, {hide, "st2_3_locker_glue"}}},
-    {"透明_st2_3_locker_3a", item::beaker, key::beaker, {{disable, "透明_st2_3_locker_3a"}, {hide, "st2_3_locker_beaker"}}},
+    {"透明_st2_3_locker_2a", item::glue, key::glue,
+     {{disable, "透明_st2_3_locker_2a"}, {hide, "st2_3_locker_glue"}, {hide, "obj_st02_3_glue"}}},
+    {"透明_st2_3_locker_3a", item::beaker, key::beaker,
+     {{disable, "透明_st2_3_locker_3a"}, {hide, "st2_3_locker_beaker"}, {hide, "obj_st02_3_beaker"}}},
     {"透明_st2_1_bb_z", item::stick, key::stick,
      {{disable, "透明_st2_1_bb_z"}, {hide, "st2_1_bb_z_take"}, {hide, "st2_1_bb_take"}, {hide, "obj_st02_1_take"}}},
     {"透明_st2_2_floor_match", item::match, key::match,
@@ -196,7 +199,7 @@ const std::vector<stages::PickUp> pickUps = {
     {"透明_st2_3_fridge_h_ice", item::ice, key::ice, {{disable, "透明_st2_3_fridge_h_ice"}, {hide, "st2_3_fridge_h_ice"}}},
     {"透明_st2_3_fridge_l_box", item::cheese, key::cheese,
      {{disable, "透明_st2_3_fridge_l_box"}, {hide, "st2_3_fridge_l_box_cheese"}}},
-    {"透明_st2_1_r_2", item::doorKey, key::doorKey, {{disable, "透明_st2_1_r_2"}, {hide, "st2_1_r_key"}}},
+    {"透明_st2_1_r_2", item::doorKey, key::doorKey, {{disable, "透明_st2_1_r_2"}, {hide, "st2_1_r_key"}, {hide, "obj_st02_1_key"}}},
 };
 
 // Glue on the pin or the stick, and the pin on the stick: three ways to the
@@ -221,22 +224,28 @@ const std::vector<std::string> resetList = {
 
 // The cabinet's door is not stored: with the oil can still inside, a continue shows it shut.
 const std::vector<stages::RestoreRule> restoreRules = {
-    {key::pin, {{disable, "透明_st2_2_keiji"}, {hide, "st2_2_keiji_pin"}, {hide, "st2_2_l_pin"}, {give, item::pin}}},
+    {key::pin,
+     {{disable, "透明_st2_2_keiji"}, {hide, "st2_2_keiji_pin"}, {hide, "st2_2_l_pin"}, {hide, "obj_st02_2_pin"}, {give, item::pin}}},
     {key::oiler,
-     {{disable, "透明_st2_2_cabinet_2"}, {hide, "st2_2_cabinet_oiler"}, {disable, "透明_st2_2_cabinet_1"},
-      {hide, "st2_2_cabinet_close"}, {give, item::oiler}}},
+     {{disable, "透明_st2_2_cabinet_2"}, {hide, "st2_2_cabinet_oiler"}, {hide, "st2_2_l_oiler"}, {hide, "obj_st02_2_oiler"},
+      {disable, "透明_st2_2_cabinet_1"}, {hide, "st2_2_cabinet_close"}, {hide, "st2_2_l_cabinet_close"},
+      {hide, "obj_st02_2_cabinet_close"}, {give, item::oiler}}},
     {key::boxOiled,
-     {{take, item::oiler}, {disable, "透明_st2_2_box_1"}, {hide, "st2_2_box_close"}, {enable, "透明_st2_2_box_2"}, {hint}}},
+     {{take, item::oiler}, {disable, "透明_st2_2_box_1"}, {hide, "st2_2_box_close"}, {show, "st2_2_l_box_open"},
+      {show, "obj_st02_2_box_open"}, {enable, "透明_st2_2_box_2"}, {hint}}},
     {key::pliers, {{disable, "透明_st2_2_box_2"}, {hide, "st2_2_box_pench"}, {give, item::pliers}}},
     {key::tongs, {{disable, "透明_st2_3_clock"}, {hide, "st2_3_clock_tong"}, {hide, "obj_st02_3_tong"}, {give, item::tongs}}},
     {key::wireCut,
      {{take, item::pliers}, {disable, "透明_st2_3_wire_1"}, {disable, "透明_st2_3_locker_1"}, {hide, "st2_3_locker_wire"},
       {hide, "obj_st02_3_wire"}, {show, "st2_3_locker_close_r"}, {show, "st2_3_locker_close_l"},
       {enable, "透明_st2_3_locker_2"}, {enable, "透明_st2_3_locker_3"}, {hint}}},
-    {key::leftLocker, {{disable, "透明_st2_3_locker_2"}, {hide, "st2_3_locker_close_l"}, {enable, "透明_st2_3_locker_2a"}}},
-    {key::rightLocker, {{disable, "透明_st2_3_locker_3"}, {hide, "st2_3_locker_close_r"}, {enable, "透明_st2_3_locker_3a"}}},
-    {key::glue, {{disable, "透明_st2_3_locker_2a"}, {hide, "st2_3_locker_glue"}, {give, item::glue}}},
-    {key::beaker, {{disable, "透明_st2_3_locker_3a"}, {hide, "st2_3_locker_beaker"}, {give, item::beaker}}},
+    {key::leftLocker,
+     {{disable, "透明_st2_3_locker_2"}, {hide, "st2_3_locker_close_l"}, {hide, "obj_st02_3_locker_l"}, {enable, "透明_st2_3_locker_2a"}}},
+    {key::rightLocker,
+     {{disable, "透明_st2_3_locker_3"}, {hide, "st2_3_locker_close_r"}, {hide, "obj_st02_3_locker_r"}, {enable, "透明_st2_3_locker_3a"}}},
+    {key::glue, {{disable, "透明_st2_3_locker_2a"}, {hide, "st2_3_locker_glue"}, {hide, "obj_st02_3_glue"}, {give, item::glue}}},
+    {key::beaker,
+     {{disable, "透明_st2_3_locker_3a"}, {hide, "st2_3_locker_beaker"}, {hide, "obj_st02_3_beaker"}, {give, item::beaker}}},
     {key::stick,
      {{disable, "透明_st2_1_bb_z"}, {hide, "st2_1_bb_z_take"}, {hide, "st2_1_bb_take"}, {hide, "obj_st02_1_take"},
       {give, item::stick}}},
@@ -252,7 +261,7 @@ const std::vector<stages::RestoreRule> restoreRules = {
      {{disable, "透明_st2_2_floor_match"}, {hide, "st2_2_floor_match"}, {hide, "obj_st02_2_match"}, {give, item::match}}},
     {key::ice, {{disable, "透明_st2_3_fridge_h_ice"}, {hide, "st2_3_fridge_h_ice"}, {give, item::ice}}},
     {key::fridgeBoxOpen,
-     {{disable, "透明_st2_3_fridge_l_z"}, {disable, "透明_st2_3_fridge_l"}, {hide, "st2_3_fridge_l_box_anm"},
+     {{disable, "透明_st2_3_fridge_l_z"}, {disable, "透明_st2_3_fridge_l"}, {hide, "st2_3_fridge_l_ice"}, {hide, "st2_3_fridge_l_box_anm"},
       {enable, "透明_st2_3_fridge_l_box"}, {enable, "透明_st2_3_fridge_l2"}, {hint}}},
     {key::cheese, {{disable, "透明_st2_3_fridge_l_box"}, {hide, "st2_3_fridge_l_box_cheese"}, {give, item::cheese}}},
     {key::mouseFed,
@@ -275,8 +284,8 @@ const std::vector<stages::RestoreRule> restoreRules = {
       {hide, "st2_1_l_z_beaker"}}},
     {key::devicePoured,
      {{take, item::liquid}, {disable, "透明_st2_1_tt_1"}, {disable, "透明_st2_1_r_1"}, {hide, "st2_1_r_close"},
-      {hide, "st2_1_r_anm"}, {show, "obj_st02_1_tt"}, {enable, "透明_st2_1_r_2"}, {hint}}},
-    {key::doorKey, {{give, item::doorKey}, {disable, "透明_st2_1_r_2"}, {hide, "st2_1_r_key"}}},
+      {hide, "st2_1_r_anm"}, {show, "obj_st02_1_tt"}, {show, "obj_st02_1_key"}, {enable, "透明_st2_1_r_2"}, {hint}}},
+    {key::doorKey, {{give, item::doorKey}, {disable, "透明_st2_1_r_2"}, {hide, "st2_1_r_key"}, {hide, "obj_st02_1_key"}}},
 };
 
 // ==== hints ===========================================================================
@@ -316,8 +325,10 @@ const stages::StageData stage2{
 };
 
 // ==== the lockers and the mouse's place ===============================================
-constexpr st12::Locker leftLocker{key::leftLocker, "透明_st2_3_locker_2", "st2_3_locker_close_l", "透明_st2_3_locker_2a"};
-constexpr st12::Locker rightLocker{key::rightLocker, "透明_st2_3_locker_3", "st2_3_locker_close_r", "透明_st2_3_locker_3a"};
+constexpr st12::Locker leftLocker{key::leftLocker, "透明_st2_3_locker_2", "st2_3_locker_close_l", "obj_st02_3_locker_l",
+                                   "透明_st2_3_locker_2a"};
+constexpr st12::Locker rightLocker{key::rightLocker, "透明_st2_3_locker_3", "st2_3_locker_close_r", "obj_st02_3_locker_r",
+                                    "透明_st2_3_locker_3a"};
 
 constexpr st12::Placing beakerAtPlace{item::beaker, key::beakerSetDown, "透明_st2_1_l_z_2", "st2_1_l_z_beaker",
                                       "st2_1_l_beaker", "obj_st02_1_beaker", "透明_st2_1_l_z_3", true};
@@ -351,6 +362,8 @@ platform::Routine st12::onTap透明_st2_2_cabinet_1(SceneObject&) {
     disable("透明_st2_2_cabinet_1");
     co_await wait(0.1);
     hide("st2_2_cabinet_close");
+    hide("st2_2_l_cabinet_close");
+    hide("obj_st02_2_cabinet_close");
     co_await wait(0.3);
     enable("透明_st2_2_cabinet_2");
 }
@@ -376,6 +389,8 @@ platform::Routine st12::onTap透明_st2_2_box_1(SceneObject&) {
     co_await wait(1.5);
     sound("progress");
     hide("st2_2_box_close");
+    show("st2_2_l_box_open");
+    show("obj_st02_2_box_open");
     hide("st2_2_box_anm_01");
     hide("st2_2_box_anm_02");
     hide("st2_2_box_anm_03");
@@ -427,6 +442,7 @@ platform::Routine st12::open(Locker locker) {
     disable(locker.spot);
     co_await wait(0.1);
     hide(locker.door);
+    hide(locker.doorOnWall);
     co_await wait(0.3);
     enable(locker.inside);
 }
@@ -480,6 +496,7 @@ platform::Routine st12::onTap透明_st2_3_fridge_l_z(SceneObject&) {
     co_await wait(1);
     sound("unlock");
     show("st2_3_fridge_l_z_anm_02");
+    hide("st2_3_fridge_l_ice");
     co_await wait(1.5);
     switchCloseUp("up_st2_3_fridge_l_box");
     disable(閉じるボタン);
@@ -673,6 +690,7 @@ platform::Routine st12::onTap透明_st2_1_tt_1(SceneObject&) {
     hide("st2_1_r_close");
     hide("st2_1_r_anm");
     show("obj_st02_1_tt");
+    show("obj_st02_1_key");
     co_await wait(0.5);
     enable(閉じるボタン);
     enable("透明_st2_1_r_2");

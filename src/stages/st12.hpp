@@ -30,11 +30,13 @@ public:
     platform::Routine onTap透明_st2_1_tt_1(SceneObject& me);
     platform::Routine onTap透明_st2_2_keyhole(SceneObject& me);
 
-    // A locker once the wire is cut: its key, spot, door and the spot of what lies in it.
+    // A locker once the wire is cut: its key, spot, door (in the close-up and on the wall)
+    // and the spot of what lies in it.
     struct Locker {
         const char* key;
         const char* spot;
         const char* door;
+        const char* doorOnWall;
         const char* inside;
     };
 

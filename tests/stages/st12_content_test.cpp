@@ -5,6 +5,7 @@
 #include "platform/element.hpp"
 #include "stages/stage_content.hpp"
 #include "stages/st12.hpp"
+#include "support/stand_ins.hpp"
 
 namespace {
 
@@ -30,4 +31,10 @@ TEST_F(Stage2, EverySpotTakesATapAtItsCentre) {
     EXPECT_EQ(run("expect view Views bg_st02_0\nexpect view UpViews \"\"\nexpect untappable 透明_st2_2_door_2\n"
                   "expect untappable 透明_bg_st02_2_3\nexpect untappable 透明_st2_1_l_z_2\nexpect tappable 透明_st2_1_l_z_1\n"),
               "");
+}
+
+TEST_F(Stage2, IsDrawnThroughout) {
+    st12& s = stage();
+    EXPECT_EQ(lines(test_support::standIns("st12")), "");
+    EXPECT_EQ(lines(stage_testing::undrawnItemPictures(s)), "");
 }
