@@ -48,6 +48,13 @@ const Surface& Renderer::draw(const Screen& screen) {
     scale_ = screen.scale();
     frame_.reset(screen.width, screen.height, barColour);
     const std::size_t overWebViews = collectDrawList(runtime_.scenes(), screen, items_);
+    // Top down: what lies over the web views first, then what lies under them.
+    hidden_.assign(items_.size(), false);
+    findHidden(overWebViews, items_.size());
+    findHidden(0, overWebViews);
+    // Every picture this frame shows is marked used: what else is held, the
+    // last view's pictures, goes before this view's new ones are made.
+    cache_.dropUnusedNow(pictureKeyPrefix);
     drawItems(0, overWebViews);
     drawWebViews();
     drawItems(overWebViews, items_.size());
@@ -58,29 +65,29 @@ const Surface& Renderer::draw(const Screen& screen) {
     return frame_;
 }
 
-void Renderer::drawItems(std::size_t from, std::size_t to) {
+// An opaque picture hides what lies wholly inside it (a close-up over its
+// room, a sequence's frame over the one before): what it hides is not
+// drawn, so no texture is made or kept for it. The pictures shown are
+// marked used on the way.
+void Renderer::findHidden(std::size_t from, std::size_t to) {
     const IntRect visible = areaRect(screen_);
-    // An opaque picture hides what lies wholly inside it (a close-up over its
-    // room, a sequence's frame over the one before): what it hides is not
-    // drawn, so no texture is made or kept for it. Found from the top down.
-    hidden_.assign(to - from, false);
     covers_.clear();
     for (std::size_t i = to; i-- > from;) {
         const IntRect where = pixelRect(items_[i].world, screen_);
         const IntRect shown = where.intersect(visible);
         if (shown.empty() || std::any_of(covers_.begin(), covers_.end(), [&](const IntRect& c) { return contains(c, shown); })) {
-            hidden_[i - from] = true;
+            hidden_[i] = true;
             continue;
         }
         if (hidesWhatIsUnder(items_[i], where, shown, visible)) covers_.push_back(shown);
         else if (auto* image = dynamic_cast<const Image*>(items_[i].graphic); image && !image->sprite.empty())
             touchPicture(image->sprite.path, textureSide(where.w), textureSide(where.h));
     }
-    // Every picture this frame shows is marked used: what else is held, the
-    // last view's pictures, goes before this view's new ones are made.
-    cache_.dropUnusedNow(pictureKeyPrefix);
+}
+
+void Renderer::drawItems(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-        if (hidden_[i - from]) continue;
+        if (hidden_[i]) continue;
         const DrawItem& item = items_[i];
         const IntRect where = pixelRect(item.world, screen_);
         if (auto* image = dynamic_cast<const Image*>(item.graphic)) drawImage(*image, where);

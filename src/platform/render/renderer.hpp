@@ -53,6 +53,8 @@ public:
     Stats stats() const { return {cache_.count(), cache_.bytes()}; }
 
 private:
+    // Marks the items of [from, to) that an opaque picture above them hides.
+    void findHidden(std::size_t from, std::size_t to);
     void drawItems(std::size_t from, std::size_t to);
     // The item is a large opaque picture (or plain rectangle): what lies wholly inside it is hidden.
     bool hidesWhatIsUnder(const DrawItem& item, IntRect where, IntRect shown, IntRect visible);
@@ -83,8 +85,8 @@ private:
     // Pictures with no file, or one that failed to decode (reported once): placeholders stand in.
     std::unordered_set<std::string> noPicture_;
     std::vector<DrawItem> items_;
-    std::vector<bool> hidden_;     // per item of the range being drawn
-    std::vector<IntRect> covers_;  // the opaque pictures over it, top down
+    std::vector<bool> hidden_;     // per item of the frame
+    std::vector<IntRect> covers_;  // the opaque pictures over the range being searched, top down
     Surface frame_;
     Screen screen_;  // the one being drawn at
     float scale_{1};

@@ -135,13 +135,29 @@ TEST(SvgCover, APictureUnderAnOpaqueOneIsNotDrawn) {
     ASSERT_TRUE(w.rt().scenes().load("svg_cover"));
     w.rt().completeLoads();
     const Surface& frame = renderer.draw();
-    EXPECT_EQ(codec.rasterized, 1) << "only the close-up over the whole area";
+    EXPECT_EQ(codec.rasterized, 2) << "only the close-up over the whole area, and the banner over it";
     EXPECT_TRUE(near(frame.pixel(10, 10), {0x30, 0x80, 0x30, 255}));
     w.element("closeup").get<platform::Image>()->setEnabled(false);
     EXPECT_TRUE(near(renderer.draw().pixel(10, 10), black)) << "the room";
-    EXPECT_EQ(codec.rasterized, 3) << "the room and the panel, not the picture inside the panel";
+    EXPECT_EQ(codec.rasterized, 4) << "the room and the panel, not the picture inside the panel";
     auto& panel = *w.element("panel").get<platform::Image>();
     panel.color.a = 0.5f;
     renderer.draw();
-    EXPECT_EQ(codec.rasterized, 4) << "a panel that lets it show through";
+    EXPECT_EQ(codec.rasterized, 5) << "a panel that lets it show through";
+}
+
+// Over the texture budget (a large screen's full views), the pictures of
+// every layer a frame shows stay held from frame to frame: only what no
+// layer shows goes.
+TEST(SvgCover, OverBudgetThePicturesOfEveryLayerShownStayHeld) {
+    testing_support::World w({640 * 3, 1384 * 3});
+    CountingCodec codec;
+    platform::render::Renderer renderer{w.rt(), codec, testing_support::fonts()};
+    ASSERT_TRUE(w.rt().scenes().load("svg_cover"));
+    w.rt().completeLoads();
+    renderer.draw();
+    ASSERT_GT(renderer.stats().textureBytes, platform::render::TextureCache::budgetBytes);
+    const int first = codec.rasterized;
+    for (int i = 0; i < 3; ++i) renderer.draw();
+    EXPECT_EQ(codec.rasterized, first) << "nothing drawn again: the close-up and the banner over the web views";
 }
