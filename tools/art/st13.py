@@ -497,17 +497,22 @@ def door_closed(x, y, w, hgt, fine=1.0):
     out += h.circle(x + w * 0.12, y + hgt * 0.5, w * 0.05, h.YELLOW, width=h.LINE_FINE * fine * 1.5)
     return out
 
+def device_copies(prefix, dev):
+    """The lamp device's lamps lit in each colour and its flask, as a view
+    that shows the device at `dev` (origin and scale) draws them."""
+    ox, oy, s_ = dev
+    for side in range(2):
+        for c, name in ((1, "r"), (2, "g"), (3, "b")):
+            cx, cy = LAMP_C[side]
+            box = at(ox, oy, s_, (cx - LAMP_R * 1.4, cy - LAMP_R * 1.4, LAMP_R * 2.8, LAMP_R * 2.8))
+            part(f"{prefix}_lamp_{'lr'[side]}_{name}", box, device(ox, oy, s_, device_lamp(side, COLOURS[c])))
+    part(f"{prefix}_flask", at(ox, oy, s_, (245, 230, 110, 110)), device(ox, oy, s_, device_flask()))
+
 
 whole("bg_st03_1", room1_static())
 part("obj_st03_1_door_close", (390, 370, 230, 492), door_closed(400, 380, 210, 480))
 part("obj_st03_1_drawer_close", (100, 660, 170, 64), drawer_front(110, 668, 150, 48))
-ox, oy, s_ = ROOM_DEV
-for side in range(2):
-    for c, name in ((1, "r"), (2, "g"), (3, "b")):
-        cx, cy = LAMP_C[side]
-        box = at(ox, oy, s_, (cx - LAMP_R * 1.4, cy - LAMP_R * 1.4, LAMP_R * 2.8, LAMP_R * 2.8))
-        part(f"obj_st03_1_lamp_{'lr'[side]}_{name}", box, device(ox, oy, s_, device_lamp(side, COLOURS[c])))
-part("obj_st03_1_flask", at(ox, oy, s_, (245, 230, 110, 110)), device(ox, oy, s_, device_flask()))
+device_copies("obj_st03_1", ROOM_DEV)
 part("obj_st03_1_nezu", (24, 560, 100, 84), h.mouse(72, 640, 0.6, "right"))
 spot("透明_bg_st03_1_1", (380, 200, 250, 670))
 spot("透明_bg_st03_1_2", (20, 400, 330, 470))
@@ -663,13 +668,8 @@ def desk_view():
 
 whole("up_st3_1_l", desk_view())
 part("st3_1_l_drawer_close", (180, 792, 280, 94), drawer_front(190, 800, 260, 76, label=True))
+device_copies("st3_1_l", DESK_DEV)
 ox, oy, s_ = DESK_DEV
-for side in range(2):
-    for c, name in ((1, "r"), (2, "g"), (3, "b")):
-        cx, cy = LAMP_C[side]
-        box = at(ox, oy, s_, (cx - LAMP_R * 1.4, cy - LAMP_R * 1.4, LAMP_R * 2.8, LAMP_R * 2.8))
-        part(f"st3_1_l_lamp_{'lr'[side]}_{name}", box, device(ox, oy, s_, device_lamp(side, COLOURS[c])))
-part("st3_1_l_flask", at(ox, oy, s_, (245, 230, 110, 110)), device(ox, oy, s_, device_flask()))
 part("st3_1_l_swc", at(ox, oy, s_, (LEVER_PANEL[0] + 85, LEVER_PANEL[1] + 30, 80, 60)), device(ox, oy, s_, device_switch()))
 part("st3_1_l_nezu", (16, 640, 180, 124), h.mouse(100, 760, 1.0, "right"))
 spot("透明_st3_1_l_1", (10, 630, 190, 140))

@@ -62,21 +62,21 @@ std::optional<SoundDecoder::Result> decodeVorbis(const std::filesystem::path& fi
 
 std::optional<SoundDecoder::Result> decodeWav(const std::filesystem::path& file, int rate, bool onlyShort) {
     SoundDecoder::Result r;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;  // the file's sample format, channels and rate
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &data, &length)) {
         r.error = SDL_GetError();
         return r;
     }
-    const double seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels * spec.freq);
+    const double seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels * wav.freq);
     if (onlyShort && seconds > kShortSeconds) {
         SDL_FreeWAV(data);
         return std::nullopt;
     }
     const std::vector<std::uint8_t> raw(data, data + length);
     SDL_FreeWAV(data);
-    convert(raw, spec.format, spec.channels, spec.freq, rate, r.samples, r.error);
+    convert(raw, wav.format, wav.channels, wav.freq, rate, r.samples, r.error);
     return r;
 }
 
